@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is needed, configures, builds and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja
+cmake --build build -j2
+cd build
+ctest --output-on-failure -j2 --timeout 600

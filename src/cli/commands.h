@@ -1,0 +1,17 @@
+#pragma once
+// The commands of lexiweave-cli. Each takes the arguments after its name and returns the exit
+// status: 0 success, 1 failure, 2 wrong usage.
+
+#include <QStringList>
+#include <vector>
+
+struct CliCommand {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    int (*run)(const QStringList& args);
+};
+
+const std::vector<CliCommand>& cliCommands();
+
+int runNewCommand(const QStringList& args);

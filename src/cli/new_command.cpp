@@ -1,0 +1,52 @@
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "languages/language_library.h"
+#include "project/document_properties.h"
+#include "project/project_session.h"
+#include "settings/text_utils.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int runNewCommand(const QStringList& args) {
+    QString error;
+    const auto line =
+        CommandLine::parse(args, {QStringLiteral("title"), QStringLiteral("description"), QStringLiteral("copyright"),
+                                  QStringLiteral("language")},
+                           {}, error);
+    if (!line) {
+        printError(error);
+        return exitUsage;
+    }
+    if (line->positional().size() != 1 || !line->has(QStringLiteral("title")) ||
+        !line->has(QStringLiteral("description")) || !line->has(QStringLiteral("language"))) {
+        printError(QStringLiteral("usage: lexiweave-cli new FILE --title TEXT --description TEXT [--copyright TEXT] "
+                                  "--language ID"));
+        return exitUsage;
+    }
+
+    const QString title = trimLowChars(line->value(QStringLiteral("title")));
+    const QString description = trimLowChars(line->value(QStringLiteral("description")));
+    bool isNumber = false;
+    const int language = line->value(QStringLiteral("language")).toInt(&isNumber);
+    const bool languageKnown = isNumber && TLanguageLibrary::isKnownLanguage(language);
+    const QString invalid = documentPropertiesError(title, description, languageKnown, line->positional().first());
+    if (!invalid.isEmpty()) {
+        printError(trimLowChars(invalid));
+        return exitFailure;
+    }
+
+    TDocumentProperties properties;
+    properties.setDocumentTitle(title);
+    properties.setDocumentDescription(description);
+    properties.setCopyright(trimLowChars(line->value(QStringLiteral("copyright"))));
+    properties.setDefaultLanguageID(language);
+    properties.setFilename(line->positional().first());
+
+    StderrMessages messages;
+    ProjectSession session(&messages);
+    if (!session.createDocument(properties, QDir::currentPath()))
+        return exitFailure;
+    printOut(ProjectSession::resolveNewFilename(properties.Filename(), QDir::currentPath()));
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Small text helpers shared by the shell, the content model and the exporter.
+
+#include <QString>
+
+// whenTrue if condition holds, otherwise whenFalse.
+QString ifThenStr(bool condition, const QString& whenTrue, const QString& whenFalse);
+
+// The text between the first startMarker and the first endMarker behind it; empty when either
+// marker is missing. getTextBetween("![x]({img-id:12})", "({img-id:", "})") == "12".
+QString getTextBetween(const QString& source, const QString& startMarker, const QString& endMarker);
+
+// Removes every character up to U+0020 (spaces and control characters) from both ends. Unlike
+// QString::trimmed it keeps non-breaking and other Unicode spaces, and removes every control code.
+QString trimLowChars(const QString& text);
+
+// Rounds to the nearest integer, halves to the even neighbour: 200.5 -> 200, 201.5 -> 202.
+int roundHalfEven(double value);
