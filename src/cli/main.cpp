@@ -11,7 +11,8 @@ namespace {
 void printHelp() {
     QString text = QStringLiteral("usage: lexiweave-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
     for (const CliCommand& command : cliCommands())
-        text += QStringLiteral("  %1\n      %2\n").arg(QString::fromUtf8(command.usage), QString::fromUtf8(command.summary));
+        text += QStringLiteral("  %1\n      %2\n")
+                    .arg(QString::fromUtf8(command.usage), QString::fromUtf8(command.summary));
     text += QStringLiteral("\nExit status: 0 success, 1 failure, 2 wrong usage.");
     printOut(text);
 }

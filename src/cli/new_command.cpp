@@ -10,18 +10,19 @@
 
 int runNewCommand(const QStringList& args) {
     QString error;
-    const auto line =
-        CommandLine::parse(args, {QStringLiteral("title"), QStringLiteral("description"), QStringLiteral("copyright"),
-                                  QStringLiteral("language")},
-                           {}, error);
+    const auto line = CommandLine::parse(args,
+                                         {QStringLiteral("title"), QStringLiteral("description"),
+                                          QStringLiteral("copyright"), QStringLiteral("language")},
+                                         {}, error);
     if (!line) {
         printError(error);
         return exitUsage;
     }
     if (line->positional().size() != 1 || !line->has(QStringLiteral("title")) ||
         !line->has(QStringLiteral("description")) || !line->has(QStringLiteral("language"))) {
-        printError(QStringLiteral("usage: lexiweave-cli new FILE --title TEXT --description TEXT [--copyright TEXT] "
-                                  "--language ID"));
+        printError(
+            QStringLiteral("usage: lexiweave-cli new FILE --title TEXT --description TEXT [--copyright TEXT] "
+                           "--language ID"));
         return exitUsage;
     }
 
@@ -30,7 +31,8 @@ int runNewCommand(const QStringList& args) {
     bool isNumber = false;
     const int language = line->value(QStringLiteral("language")).toInt(&isNumber);
     const bool languageKnown = isNumber && TLanguageLibrary::isKnownLanguage(language);
-    const QString invalid = documentPropertiesError(title, description, languageKnown, line->positional().first());
+    const QString invalid =
+        documentPropertiesError(title, description, languageKnown, line->positional().first());
     if (!invalid.isEmpty()) {
         printError(trimLowChars(invalid));
         return exitFailure;

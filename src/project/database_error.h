@@ -7,7 +7,8 @@
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const QString& message, int code, int extendedCode)
-        : std::runtime_error(message.toStdString()), FMessage(message), FCode(code), FExtendedCode(extendedCode) {}
+        : std::runtime_error(message.toStdString()), FMessage(message), FCode(code),
+          FExtendedCode(extendedCode) {}
 
     const QString& message() const { return FMessage; }
     int code() const { return FCode; }

@@ -51,7 +51,8 @@ void TEngineDatabase::addProjectVar(const QString& vTitle, const QString& vValue
     sqlExecute(statement);
 }
 
-void TEngineDatabase::addOption(const QString& keyName, int valueType, int intValue, const QString& txtValue) {
+void TEngineDatabase::addOption(const QString& keyName, int valueType, int intValue,
+                                const QString& txtValue) {
     Fsql.reset();
     Fsql.add(QStringLiteral("idType"), valueType);
     Fsql.add(QStringLiteral("idKey"), keyName);
@@ -87,7 +88,8 @@ void TEngineDatabase::addImageFile(const QString& sFilename, const QString& sTit
 bool TEngineDatabase::deleteContentItem(int id) {
     try {
         sqlExecute(QStringLiteral("DELETE FROM %1 WHERE id = %2").arg(QStringLiteral("content")).arg(id));
-        sqlExecute(QStringLiteral("DELETE FROM %1 WHERE idOwner = %2").arg(QStringLiteral("translates")).arg(id));
+        sqlExecute(
+            QStringLiteral("DELETE FROM %1 WHERE idOwner = %2").arg(QStringLiteral("translates")).arg(id));
     } catch (const DatabaseError&) {
         return false;
     }
@@ -115,10 +117,11 @@ void TEngineDatabase::executeParameterStatement(const QString& sql, const SqlPar
 
 bool TEngineDatabase::updateSource(bool /*useTitle*/, const QString& sTitle, bool /*useValue*/,
                                    const QString& sValue, int id) {
-    executeParameterStatement(QStringLiteral("UPDATE content SET title = :uTitle, value = :uValue where id = :uID"),
-                              {{QStringLiteral(":uTitle"), sTitle},
-                               {QStringLiteral(":uValue"), sValue},
-                               {QStringLiteral(":uID"), id}});
+    executeParameterStatement(
+        QStringLiteral("UPDATE content SET title = :uTitle, value = :uValue where id = :uID"),
+        {{QStringLiteral(":uTitle"), sTitle},
+         {QStringLiteral(":uValue"), sValue},
+         {QStringLiteral(":uID"), id}});
     return true;
 }
 
@@ -129,8 +132,9 @@ bool TEngineDatabase::updateTranslation(bool useTitle, const QString& sTitle, bo
                      {QStringLiteral(":uLanguage"), idLanguage}};
     QString sql;
     if (useTitle) {
-        sql = QStringLiteral("UPDATE translates SET title = :uTitle, value = :uValue WHERE (idOwner = :uOwner) AND "
-                             "(idLanguage = :uLanguage)");
+        sql = QStringLiteral(
+            "UPDATE translates SET title = :uTitle, value = :uValue WHERE (idOwner = :uOwner) AND "
+            "(idLanguage = :uLanguage)");
         params.emplace_back(QStringLiteral(":uTitle"), sTitle);
     } else {
         sql = QStringLiteral(
@@ -140,15 +144,16 @@ bool TEngineDatabase::updateTranslation(bool useTitle, const QString& sTitle, bo
     return true;
 }
 
-bool TEngineDatabase::insertTranslation(const QString& sTitle, const QString& sValue, int idOwner, int idLanguage,
-                                        int idType) {
-    executeParameterStatement(QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) "
-                                             "VALUES (:uLanguage, :uOwner, :uType, :uTitle, :uValue)"),
-                              {{QStringLiteral(":uLanguage"), idLanguage},
-                               {QStringLiteral(":uOwner"), idOwner},
-                               {QStringLiteral(":uType"), idType},
-                               {QStringLiteral(":uTitle"), sTitle},
-                               {QStringLiteral(":uValue"), sValue}});
+bool TEngineDatabase::insertTranslation(const QString& sTitle, const QString& sValue, int idOwner,
+                                        int idLanguage, int idType) {
+    executeParameterStatement(
+        QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) "
+                       "VALUES (:uLanguage, :uOwner, :uType, :uTitle, :uValue)"),
+        {{QStringLiteral(":uLanguage"), idLanguage},
+         {QStringLiteral(":uOwner"), idOwner},
+         {QStringLiteral(":uType"), idType},
+         {QStringLiteral(":uTitle"), sTitle},
+         {QStringLiteral(":uValue"), sValue}});
     return true;
 }
 
@@ -157,8 +162,8 @@ QString TEngineDatabase::BuildIDFilter(int id, const QString& sField) {
 }
 
 QString TEngineDatabase::BuildSQLSelectByID(const QString& sTable, int id, const QString& idField) {
-    return QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE ") + idField + QStringLiteral(" = ") +
-           QString::number(id);
+    return QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE ") + idField +
+           QStringLiteral(" = ") + QString::number(id);
 }
 
 QString TEngineDatabase::BuildSQLSelectByNumber2(const QString& sTable, const QString& sField1, int sValue1,
@@ -167,29 +172,32 @@ QString TEngineDatabase::BuildSQLSelectByNumber2(const QString& sTable, const QS
         .arg(sTable, sField1, QString::number(sValue1), sField2, QString::number(sValue2));
 }
 
-QString TEngineDatabase::BuildSQLUpdate1(const QString& sTable, const QString& sField, const QString& sValue, int id,
-                                         const QString& idField) {
+QString TEngineDatabase::BuildSQLUpdate1(const QString& sTable, const QString& sField, const QString& sValue,
+                                         int id, const QString& idField) {
     return QStringLiteral("UPDATE ") + sTable + QStringLiteral(" SET ") + sField + QStringLiteral(" = \"") +
-           sqlFilter(sValue) + QStringLiteral("\" WHERE ") + idField + QStringLiteral(" = ") + QString::number(id);
+           sqlFilter(sValue) + QStringLiteral("\" WHERE ") + idField + QStringLiteral(" = ") +
+           QString::number(id);
 }
 
-QString TEngineDatabase::BuildSQLUpdate2F1(const QString& sTable, const QString& sField1, const QString& sValue1,
-                                           const QString& sField2, const QString& sValue2, int id,
-                                           const QString& idField) {
+QString TEngineDatabase::BuildSQLUpdate2F1(const QString& sTable, const QString& sField1,
+                                           const QString& sValue1, const QString& sField2,
+                                           const QString& sValue2, int id, const QString& idField) {
     return QStringLiteral("update %1 set %2 = \"%3\", %4 = \"%5\" where %6 = %7")
         .arg(sTable, sField1, sqlFilter(sValue1), sField2, sqlFilter(sValue2), idField, QString::number(id));
 }
 
-QString TEngineDatabase::BuildSQLUpdate2F2(const QString& sTable, const QString& sField1, const QString& sValue1,
-                                           const QString& sField2, const QString& sValue2, const QString& wField1,
-                                           int wValue1, const QString& wField2, int wValue2) {
+QString TEngineDatabase::BuildSQLUpdate2F2(const QString& sTable, const QString& sField1,
+                                           const QString& sValue1, const QString& sField2,
+                                           const QString& sValue2, const QString& wField1, int wValue1,
+                                           const QString& wField2, int wValue2) {
     return QStringLiteral("UPDATE %1 SET %2 = \"%3\", %4 = \"%5\" WHERE (%6 = %7) AND (%8 = %9)")
-        .arg(sTable, sField1, sqlFilter(sValue1), sField2, sqlFilter(sValue2), wField1, QString::number(wValue1),
-             wField2, QString::number(wValue2));
+        .arg(sTable, sField1, sqlFilter(sValue1), sField2, sqlFilter(sValue2), wField1,
+             QString::number(wValue1), wField2, QString::number(wValue2));
 }
 
-QString TEngineDatabase::BuildSQLUpdate1F2(const QString& sTable, const QString& sField1, const QString& sValue1,
-                                           const QString& wField1, int wValue1, const QString& wField2, int wValue2) {
+QString TEngineDatabase::BuildSQLUpdate1F2(const QString& sTable, const QString& sField1,
+                                           const QString& sValue1, const QString& wField1, int wValue1,
+                                           const QString& wField2, int wValue2) {
     return QStringLiteral("UPDATE %1 SET %2 = \"%3\" WHERE (%4 = %5) AND (%6 = %7)")
         .arg(sTable, sField1, sqlFilter(sValue1), wField1, QString::number(wValue1), wField2,
              QString::number(wValue2));

@@ -43,23 +43,26 @@ public:
     void UpdateNodeSortPosition(int idNode, int newPosition);
 
     bool updateSource(bool useTitle, const QString& sTitle, bool useValue, const QString& sValue, int id);
-    bool updateTranslation(bool useTitle, const QString& sTitle, bool useValue, const QString& sValue, int idOwner,
-                           int idLanguage);
-    bool insertTranslation(const QString& sTitle, const QString& sValue, int idOwner, int idLanguage, int idType);
+    bool updateTranslation(bool useTitle, const QString& sTitle, bool useValue, const QString& sValue,
+                           int idOwner, int idLanguage);
+    bool insertTranslation(const QString& sTitle, const QString& sValue, int idOwner, int idLanguage,
+                           int idType);
 
     static QString BuildIDFilter(int id, const QString& sField);
     static QString BuildSQLSelectByID(const QString& sTable, int id, const QString& idField);
     static QString BuildSQLSelectByNumber2(const QString& sTable, const QString& sField1, int sValue1,
                                            const QString& sField2, int sValue2);
-    static QString BuildSQLUpdate1(const QString& sTable, const QString& sField, const QString& sValue, int id,
-                                   const QString& idField);
+    static QString BuildSQLUpdate1(const QString& sTable, const QString& sField, const QString& sValue,
+                                   int id, const QString& idField);
     static QString BuildSQLUpdate2F1(const QString& sTable, const QString& sField1, const QString& sValue1,
-                                     const QString& sField2, const QString& sValue2, int id, const QString& idField);
+                                     const QString& sField2, const QString& sValue2, int id,
+                                     const QString& idField);
     static QString BuildSQLUpdate2F2(const QString& sTable, const QString& sField1, const QString& sValue1,
                                      const QString& sField2, const QString& sValue2, const QString& wField1,
                                      int wValue1, const QString& wField2, int wValue2);
     static QString BuildSQLUpdate1F2(const QString& sTable, const QString& sField1, const QString& sValue1,
-                                     const QString& wField1, int wValue1, const QString& wField2, int wValue2);
+                                     const QString& wField1, int wValue1, const QString& wField2,
+                                     int wValue2);
 
 private:
     void addOption(const QString& keyName, int valueType, int intValue, const QString& txtValue);

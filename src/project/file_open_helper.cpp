@@ -14,7 +14,8 @@ bool syncFile(QFile& file) {
 }
 
 void syncFolderOf(const QString& path) {
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -77,7 +78,8 @@ bool TFileOpenHelper::SaveChanges() {
         return false;
     if (!copyCompletely(FDocumentFilename, FTempFilename))
         return false;
-    if (::rename(QFile::encodeName(FTempFilename).constData(), QFile::encodeName(FSourceFilename).constData()) != 0)
+    if (::rename(QFile::encodeName(FTempFilename).constData(),
+                 QFile::encodeName(FSourceFilename).constData()) != 0)
         return false;
     syncFolderOf(FSourceFilename);
     return true;

@@ -39,7 +39,8 @@ bool TProjectOptions::updateOptionInt(const QString& keyName, int Value) {
     if (id == -1)
         EngineDB.sqlExecute(insertNumberPattern.arg(keyName, QStringLiteral("0"), QString::number(Value)));
     else
-        EngineDB.sqlExecute(QStringLiteral("UPDATE options SET intValue = %1 WHERE id = %2").arg(Value).arg(id));
+        EngineDB.sqlExecute(
+            QStringLiteral("UPDATE options SET intValue = %1 WHERE id = %2").arg(Value).arg(id));
     return true;
 }
 
@@ -49,7 +50,8 @@ bool TProjectOptions::updateOptionBool(const QString& keyName, bool Value) {
     if (id == -1)
         EngineDB.sqlExecute(insertNumberPattern.arg(keyName, QStringLiteral("0"), QString::number(value)));
     else
-        EngineDB.sqlExecute(QStringLiteral("UPDATE options SET intValue = %1 WHERE id=%2").arg(value).arg(id));
+        EngineDB.sqlExecute(
+            QStringLiteral("UPDATE options SET intValue = %1 WHERE id=%2").arg(value).arg(id));
     return true;
 }
 
@@ -57,13 +59,15 @@ bool TProjectOptions::updateOptionString(const QString& keyName, const QString& 
     const int id = findOptionId(keyName);
     if (id == -1) {
         EngineDB.sqlExecute(
-            QStringLiteral("INSERT INTO options (idKey, idType, intValue, txtValue) VALUES (\"%1\", %2, 0, \"%3\")")
+            QStringLiteral(
+                "INSERT INTO options (idKey, idType, intValue, txtValue) VALUES (\"%1\", %2, 0, \"%3\")")
                 .arg(keyName, QString::number(valueTypeString), TEngineDatabase::sqlFilter(Value)));
     } else {
         // The value is bound, not quoted: a double-quoted text equal to a column name would be read
         // as that column.
-        EngineDB.sqlExecute(BoundStatement{QStringLiteral("UPDATE options SET txtValue = :txtValue WHERE id=%1").arg(id),
-                                           {{QStringLiteral(":txtValue"), Value}}});
+        EngineDB.sqlExecute(
+            BoundStatement{QStringLiteral("UPDATE options SET txtValue = :txtValue WHERE id=%1").arg(id),
+                           {{QStringLiteral(":txtValue"), Value}}});
     }
     return true;
 }

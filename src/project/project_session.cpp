@@ -9,7 +9,8 @@
 namespace {
 
 const QString optionsTableStatement = QStringLiteral(
-    "CREATE TABLE \"options\" (\t\"id\"\tINTEGER,\t\"idType\"\tINTEGER DEFAULT 0,\t\"idKey\"\tTEXT NOT NULL,\t"
+    "CREATE TABLE \"options\" (\t\"id\"\tINTEGER,\t\"idType\"\tINTEGER DEFAULT 0,\t\"idKey\"\tTEXT NOT "
+    "NULL,\t"
     "\"intValue\"\tINTEGER DEFAULT 0,\t\"txtValue\"\tTEXT NOT NULL,\tPRIMARY KEY(\"id\" AUTOINCREMENT))");
 
 } // namespace
@@ -21,20 +22,23 @@ ProjectSession::~ProjectSession() = default;
 
 const QStringList& ProjectSession::createTableStatements() {
     static const QStringList statements{
-        QStringLiteral("CREATE TABLE \"content\" (\t\"id\"\tINTEGER,\t\"sortPosition\"\tINTEGER DEFAULT 0,\t"
-                       "\"title\"\tTEXT NOT NULL,\t\"value\"\tTEXT NOT NULL,\t\"idType\"\tINTEGER DEFAULT 0,\t"
-                       "\"idOwner\"\tINTEGER DEFAULT 0,\t\"idTemplate\"\tINTEGER DEFAULT 0,\t\"skipContent\"\t"
-                       "INTEGER DEFAULT 0,\t\"skipTranslate\"\tINTEGER DEFAULT 0,\t\"isOpen\"\tINTEGER DEFAULT 0,"
-                       "\t\"keywords\"\tTEXT DEFAULT \"\",\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
-        QStringLiteral("CREATE TABLE \"translates\" (\t\"id\"\tINTEGER,\t\"idLanguage\"\tINTEGER DEFAULT 0,\t"
-                       "\"idOwner\"\tINTEGER DEFAULT 0,\t\"idType\"\tINTEGER DEFAULT 0,\t\"title\"\tTEXT NOT NULL,"
-                       "\t\"value\"\tTEXT NOT NULL,\t\"keywords\"\tTEXT DEFAULT \"\",\tPRIMARY KEY(\"id\" "
-                       "AUTOINCREMENT))"),
+        QStringLiteral(
+            "CREATE TABLE \"content\" (\t\"id\"\tINTEGER,\t\"sortPosition\"\tINTEGER DEFAULT 0,\t"
+            "\"title\"\tTEXT NOT NULL,\t\"value\"\tTEXT NOT NULL,\t\"idType\"\tINTEGER DEFAULT 0,\t"
+            "\"idOwner\"\tINTEGER DEFAULT 0,\t\"idTemplate\"\tINTEGER DEFAULT 0,\t\"skipContent\"\t"
+            "INTEGER DEFAULT 0,\t\"skipTranslate\"\tINTEGER DEFAULT 0,\t\"isOpen\"\tINTEGER DEFAULT 0,"
+            "\t\"keywords\"\tTEXT DEFAULT \"\",\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
+        QStringLiteral(
+            "CREATE TABLE \"translates\" (\t\"id\"\tINTEGER,\t\"idLanguage\"\tINTEGER DEFAULT 0,\t"
+            "\"idOwner\"\tINTEGER DEFAULT 0,\t\"idType\"\tINTEGER DEFAULT 0,\t\"title\"\tTEXT NOT NULL,"
+            "\t\"value\"\tTEXT NOT NULL,\t\"keywords\"\tTEXT DEFAULT \"\",\tPRIMARY KEY(\"id\" "
+            "AUTOINCREMENT))"),
         QStringLiteral("CREATE TABLE \"languages\" (\t\"id\"\tINTEGER,\t\"idLanguage\"\tINTEGER DEFAULT 0,\t"
                        "\"sortPosition\"\tINTEGER DEFAULT 0,\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
         optionsTableStatement,
-        QStringLiteral("CREATE TABLE \"images\" (\t\"id\"\tINTEGER UNIQUE,\t\"filename\"\tTEXT,\t\"altText\"\t"
-                       "TEXT,\t\"title\"\tTEXT,\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
+        QStringLiteral(
+            "CREATE TABLE \"images\" (\t\"id\"\tINTEGER UNIQUE,\t\"filename\"\tTEXT,\t\"altText\"\t"
+            "TEXT,\t\"title\"\tTEXT,\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
     };
     return statements;
 }
@@ -101,7 +105,8 @@ bool ProjectSession::isProjectFile(const QString& fileName) {
         SqliteConnection probe;
         probe.open(fileName, SqliteConnection::Mode::ReadOnlyImmutable);
         SqlQuery query;
-        query.open(probe, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='content'"));
+        query.open(probe,
+                   QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='content'"));
         return query.recordCount() > 0;
     } catch (const DatabaseError&) {
         return false;
@@ -114,8 +119,8 @@ bool ProjectSession::openDocument(const QString& fileName) {
         showMessage(cannotOpen);
         return false;
     }
-    const bool reopening =
-        FDocumentOpened && QFileInfo(fileName).absoluteFilePath() == QFileInfo(FFileHelper.sourceFilename()).absoluteFilePath();
+    const bool reopening = FDocumentOpened && QFileInfo(fileName).absoluteFilePath() ==
+                                                  QFileInfo(FFileHelper.sourceFilename()).absoluteFilePath();
     if (reopening)
         closeDocument();
     TFileOpenHelper candidate;
@@ -152,25 +157,31 @@ bool ProjectSession::openDocument(const QString& fileName) {
 }
 
 void ProjectSession::upgradeDocument() {
-    const QString variablePattern =
-        QStringLiteral("INSERT INTO content (title, value, sortPosition, idOwner, idType) VALUES (\"%1\", \"%2\", %3, %4, %5)");
+    const QString variablePattern = QStringLiteral("INSERT INTO content (title, value, sortPosition, "
+                                                   "idOwner, idType) VALUES (\"%1\", \"%2\", %3, %4, %5)");
     FDatabase.sqlQuery(QStringLiteral("SELECT * FROM content WHERE idOwner = %1").arg(-1));
     if (FDatabase.isEmptyRecords()) {
-        FDatabase.sqlExecute(variablePattern.arg(QStringLiteral("PROJECT_TITLE"), QStringLiteral("Project Title"),
-                                                 QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("1")));
-        FDatabase.sqlExecute(variablePattern.arg(QStringLiteral("PROJECT_DESCR"), QStringLiteral("Project description"),
-                                                 QStringLiteral("2"), QStringLiteral("-1"), QStringLiteral("1")));
+        FDatabase.sqlExecute(variablePattern.arg(QStringLiteral("PROJECT_TITLE"),
+                                                 QStringLiteral("Project Title"), QStringLiteral("1"),
+                                                 QStringLiteral("-1"), QStringLiteral("1")));
+        FDatabase.sqlExecute(variablePattern.arg(QStringLiteral("PROJECT_DESCR"),
+                                                 QStringLiteral("Project description"), QStringLiteral("2"),
+                                                 QStringLiteral("-1"), QStringLiteral("1")));
     }
-    FDatabase.sqlQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type=\"table\" AND name=\"options\""));
+    FDatabase.sqlQuery(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type=\"table\" AND name=\"options\""));
     if (FDatabase.isEmptyRecords()) {
         FDatabase.sqlExecute(optionsTableStatement);
-        FDatabase.sqlExecute(QStringLiteral("INSERT INTO options (idKey, intValue, txtValue) VALUES (\"%1\", %2, \"\")")
-                                 .arg(QStringLiteral("defLanguage"), QStringLiteral("1")));
+        FDatabase.sqlExecute(
+            QStringLiteral("INSERT INTO options (idKey, intValue, txtValue) VALUES (\"%1\", %2, \"\")")
+                .arg(QStringLiteral("defLanguage"), QStringLiteral("1")));
     } else {
         // Older files have an options table without the value kind; every option write names it.
-        FDatabase.sqlQuery(QStringLiteral("SELECT name FROM pragma_table_info('options') WHERE name = 'idType'"));
+        FDatabase.sqlQuery(
+            QStringLiteral("SELECT name FROM pragma_table_info('options') WHERE name = 'idType'"));
         if (FDatabase.isEmptyRecords())
-            FDatabase.sqlExecute(QStringLiteral("ALTER TABLE options ADD COLUMN \"idType\" INTEGER DEFAULT 0"));
+            FDatabase.sqlExecute(
+                QStringLiteral("ALTER TABLE options ADD COLUMN \"idType\" INTEGER DEFAULT 0"));
     }
     FQuery.close();
 }

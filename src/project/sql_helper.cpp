@@ -107,8 +107,8 @@ QString TSQLHelper::asInsert(const QString& sTable) const {
 }
 
 QString TSQLHelper::asUpdate(const QString& sTable, const QString& sWhere) const {
-    return QStringLiteral("UPDATE ") + sTable + QStringLiteral(" SET ") + getList() + QStringLiteral(" WHERE ") +
-           sWhere;
+    return QStringLiteral("UPDATE ") + sTable + QStringLiteral(" SET ") + getList() +
+           QStringLiteral(" WHERE ") + sWhere;
 }
 
 BoundStatement TSQLHelper::asUpdateBound(const QString& sTable, const QString& sWhere) const {
@@ -119,8 +119,8 @@ BoundStatement TSQLHelper::asUpdateBound(const QString& sTable, const QString& s
         pairs << fields[i]->FieldName() + QStringLiteral(" = ") + parameter;
         result.params.emplace_back(parameter, fields[i]->boundValue());
     }
-    result.sql = QStringLiteral("UPDATE ") + sTable + QStringLiteral(" SET ") + pairs.join(QStringLiteral(", ")) +
-                 QStringLiteral(" WHERE ") + sWhere;
+    result.sql = QStringLiteral("UPDATE ") + sTable + QStringLiteral(" SET ") +
+                 pairs.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + sWhere;
     return result;
 }
 

@@ -6,6 +6,7 @@ void SqlQuery::open(SqliteConnection& connection, const QString& sql, const SqlP
     SqliteStatement statement = connection.prepare(sql);
     statement.bindAll(params);
     const int columns = statement.columnCount();
+    FColumnCount = columns;
     for (int i = 0; i < columns; ++i)
         FColumns.insert(statement.columnName(i).toLower(), i);
     while (statement.step()) {
@@ -21,6 +22,7 @@ void SqlQuery::open(SqliteConnection& connection, const QString& sql, const SqlP
 void SqlQuery::close() {
     FActive = false;
     FColumns.clear();
+    FColumnCount = 0;
     FRows.clear();
     FRow = 0;
 }

@@ -18,6 +18,7 @@ public:
     bool isActive() const { return FActive; }
     const QString& text() const { return FText; }
     int recordCount() const { return static_cast<int>(FRows.size()); }
+    int columnCount() const { return FColumnCount; }
 
     bool eof() const { return FRow >= FRows.size(); }
     void next() { ++FRow; }
@@ -37,6 +38,7 @@ private:
     QString FText;
     bool FActive = false;
     QHash<QString, int> FColumns;
+    int FColumnCount = 0;
     std::vector<std::vector<QVariant>> FRows;
     size_t FRow = 0;
 };

@@ -119,7 +119,8 @@ void SqliteStatement::bind(const QString& name, const QVariant& value) {
         break;
     default: {
         const QByteArray text = value.toString().toUtf8();
-        rc = sqlite3_bind_text(FStatement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(FStatement, index, text.constData(), static_cast<int>(text.size()),
+                               SQLITE_TRANSIENT);
     }
     }
     if (rc != SQLITE_OK)

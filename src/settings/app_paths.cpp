@@ -62,7 +62,8 @@ QString getDocumentsFolder(bool forceCreate) {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath();
-    const QString folder = includeTrailingBackslash(includeTrailingBackslash(documents) + QStringLiteral("Lexiweave"));
+    const QString folder =
+        includeTrailingBackslash(includeTrailingBackslash(documents) + QStringLiteral("Lexiweave"));
     if (forceCreate)
         QDir().mkpath(folder);
     return folder;

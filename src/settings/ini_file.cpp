@@ -1,10 +1,10 @@
 #include "settings/ini_file.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +20,13 @@ bool IniFile::isAccessible() const {
     const QFileInfo file(FPath);
     if (file.exists())
         return file.isReadable() && file.isWritable();
-    const QFileInfo folder(file.absolutePath());
-    return !folder.exists() || folder.isWritable();
+    // The file is created with its missing folders by the first write: the nearest existing
+    // ancestor must be a folder we may write into.
+    QString ancestor = file.absolutePath();
+    while (!QFileInfo::exists(ancestor) && !QDir(ancestor).isRoot())
+        ancestor = QFileInfo(ancestor).absolutePath();
+    const QFileInfo existing(ancestor);
+    return existing.isDir() && existing.isWritable();
 }
 
 std::vector<IniFile::Section> IniFile::load() const {

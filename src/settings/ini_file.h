@@ -33,7 +33,8 @@ private:
 
     std::vector<Section> load() const;
     bool store(const std::vector<Section>& sections) const;
-    static const Entry* find(const std::vector<Section>& sections, const QString& section, const QString& key);
+    static const Entry* find(const std::vector<Section>& sections, const QString& section,
+                             const QString& key);
 
     QString FPath;
 };

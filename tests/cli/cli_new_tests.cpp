@@ -1,0 +1,70 @@
+#include "cli_runner.h"
+
+#include "project/project_session.h"
+#include "project/sql_query.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(CliNew, createsTheProjectAsTheNewCommandDoes) {
+    QTemporaryDir folder;
+    const CliResult result =
+        runCli({"new", "guide.lwdoc", "--title", " Guide ", "--description", "About", "--language", "260"},
+               {}, folder.path());
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString file = folder.filePath("guide.lwdoc");
+    EXPECT_EQ(result.out.trimmed(), file.toUtf8());
+
+    SqliteConnection connection;
+    connection.open(file, SqliteConnection::Mode::ReadOnlyImmutable);
+    SqlQuery query;
+    query.open(connection,
+               "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence'");
+    EXPECT_EQ(query.fieldInt("n"), 5);
+    query.open(connection,
+               "SELECT group_concat(id || ':' || value, ',') AS v FROM content WHERE idOwner = -1");
+    EXPECT_EQ(query.fieldString("v"), "5:Guide,6:About,7:,8:");
+    query.open(connection, "SELECT idKey, intValue FROM options");
+    EXPECT_EQ(query.recordCount(), 1);
+    EXPECT_EQ(query.fieldInt("intValue"), 260);
+}
+
+TEST(CliNew, refusesBadInputWithAMessage) {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("a.lwdoc");
+    ASSERT_EQ(runCli({"new", existing, "--title", "T", "--description", "D", "--language", "220"}).exitCode,
+              0);
+
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"new", existing, "--title", "T", "--description", "D", "--language", "220"},
+         1,
+         "File exists! Please choose new filename."},
+        {{"new", folder.filePath("b.lwdoc"), "--title", "  ", "--description", "D", "--language", "220"},
+         1,
+         "Empty title."},
+        {{"new", folder.filePath("b.lwdoc"), "--title", "", "--description", "", "--language", "205"},
+         1,
+         "No default language."},
+        {{"new", folder.filePath("b.lwdoc"), "--title", "T"}, 2, "usage: lexiweave-cli new"},
+        {{"new", folder.filePath("b.lwdoc"), "--bogus"}, 2, "unknown option --bogus"},
+        {{"frobnicate"}, 2, "unknown command: frobnicate"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = runCli(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(result.err.startsWith(c.message)) << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("b.lwdoc")));
+}
+
+TEST(CliHelp, listsTheCommands) {
+    const CliResult result = runCli({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.contains("new FILE --title TEXT"));
+}

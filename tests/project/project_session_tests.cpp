@@ -1,0 +1,190 @@
+#include "project/file_open_helper.h"
+#include "project_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TEST_F(ProjectTest, create_writesTheFiveTablesTheSampleRowsAndTheDefaultLanguage) {
+    const QString file = makeProject();
+    QStringList expected = ProjectSession::createTableStatements();
+    expected.insert(1, "CREATE TABLE sqlite_sequence(name,seq)");
+    EXPECT_EQ(rowsOf(file, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL"), expected);
+    EXPECT_EQ(
+        rowsOf(file, "SELECT id, title, value, idOwner, idType, sortPosition FROM content"),
+        (QStringList{"1|Group-1|Group 1 information|0|0|1", "2|Group-2|Group 2 information|0|0|2",
+                     "3|Document-1|Information for doc-1|1|0|1", "4|Document-2|Information for doc-2|2|0|1",
+                     "5|PROJECT_TITLE|Guide|-1|1|1", "6|PROJECT_DESCR|How to|-1|1|2",
+                     "7|PROJECT_COPYRIGHT|Me|-1|1|3", "8|PROJECT_URL||-1|1|4"}));
+    EXPECT_EQ(rowsOf(file, "SELECT idType, idKey, intValue, txtValue FROM options"),
+              QStringList{"0|defLanguage|220|"});
+    EXPECT_EQ(rowsOf(file, "SELECT (SELECT count(*) FROM translates) + (SELECT count(*) FROM languages) + "
+                           "(SELECT count(*) FROM images)"),
+              QStringList{"0"});
+    EXPECT_TRUE(ProjectSession::createTableStatements()[0].contains("(\t\"id\"\tINTEGER,\t\"sortPosition\""));
+}
+
+TEST_F(ProjectTest, create_refusesAnExistingFileAndResolvesRelativeNames) {
+    const QString file = makeProject();
+    const QByteArray before = fileBytes(file);
+    ProjectSession session(&messages);
+    EXPECT_FALSE(session.createDocument(sampleProperties(file)));
+    EXPECT_EQ(messages.texts.last(), "File exists! Please choose new filename.");
+    EXPECT_EQ(fileBytes(file), before);
+
+    EXPECT_TRUE(session.createDocument(sampleProperties("relative.lwdoc"), folder.path()));
+    EXPECT_TRUE(QFileInfo::exists(path("relative.lwdoc")));
+}
+
+TEST_F(ProjectTest, create_thatFails_leavesNoFile) {
+    ProjectSession session(&messages);
+    const QString target = path("missing-folder/p.lwdoc");
+    EXPECT_FALSE(session.createDocument(sampleProperties(target)));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(messages.texts.last().startsWith("Can not create file: " + target));
+}
+
+TEST_F(ProjectTest, open_worksOnAWorkingCopyAndCloseWithoutSaveKeepsTheFile) {
+    const QString file = makeProject();
+    const QByteArray before = fileBytes(file);
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(file));
+    EXPECT_TRUE(session.isDocumentOpened());
+    EXPECT_FALSE(session.isModifedProject());
+    EXPECT_EQ(session.idLanguageSource(), 220);
+    EXPECT_EQ(session.fileHelper().DocumentFilename(), file + "~");
+    EXPECT_EQ(session.fileHelper().tempFilename(), file + ".temp");
+    EXPECT_TRUE(QFileInfo::exists(file + "~"));
+
+    session.database().updateSource(true, "Changed", true, "Changed", 1);
+    session.closeDocument();
+    EXPECT_FALSE(session.isDocumentOpened());
+    EXPECT_FALSE(QFileInfo::exists(file + "~"));
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_FALSE(session.saveDocument()) << "after Close, Save does nothing";
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(ProjectTest, save_putsTheWorkingCopyInPlaceAndLeavesNoTransferFile) {
+    const QString file = makeProject();
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(file));
+    session.database().updateSource(true, "Saved", true, "Body", 1);
+    session.setProjectModified(true);
+    ASSERT_TRUE(session.saveDocument());
+    EXPECT_FALSE(session.isModifedProject());
+    EXPECT_EQ(fileBytes(file), fileBytes(file + "~"));
+    EXPECT_FALSE(QFileInfo::exists(file + ".temp"));
+
+    // The project stays open and can be saved again.
+    session.database().updateSource(true, "Again", true, "Body", 1);
+    ASSERT_TRUE(session.saveDocument());
+    session.closeDocument();
+    EXPECT_EQ(rowsOf(file, "SELECT title FROM content WHERE id = 1"), QStringList{"Again"});
+}
+
+TEST_F(ProjectTest, save_thatFails_reportsAndKeepsTheWorkingCopy) {
+    const QString file = makeProject();
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(file));
+    session.setProjectModified(true);
+    QDir().mkpath(file + ".temp/blocker"); // a transfer "file" that cannot be removed
+    EXPECT_FALSE(session.saveDocument());
+    EXPECT_EQ(messages.texts.last(), "Can not save changes!");
+    EXPECT_TRUE(session.isModifedProject());
+    EXPECT_TRUE(QFileInfo::exists(file + "~"));
+    EXPECT_TRUE(ProjectSession::isProjectFile(file));
+}
+
+TEST_F(ProjectTest, open_replacesAStaleWorkingCopyAndIgnoresItsHotJournal) {
+    const QString file = makeProject();
+    QFile::copy(file, file + "~");
+    execute(file + "~", "UPDATE content SET title = 'stale' WHERE id = 1");
+    QFile journal(file + "~-journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray(4096, '\x7f')); // garbage that must never be played back
+    journal.close();
+
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(file));
+    EXPECT_FALSE(QFileInfo::exists(file + "~-journal"));
+    session.database().sqlQuery("SELECT title FROM content WHERE id = 1");
+    EXPECT_EQ(session.database().getString("title"), "Group-1");
+    session.database().sqlQuery("PRAGMA integrity_check");
+    EXPECT_EQ(session.database().getString("integrity_check"), "ok");
+}
+
+TEST_F(ProjectTest, openNonProjectFile_leavesNoWorkingCopyAndKeepsTheOpenProject) {
+    const QString project = makeProject();
+    QFile text(path("notes.lwdoc"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some text, not a database");
+    text.close();
+    const QString otherDb = path("other.lwdoc");
+    execute(otherDb, "CREATE TABLE something (a)");
+
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(project));
+    for (const QString& bad : {path("notes.lwdoc"), otherDb, path("missing.lwdoc")}) {
+        const QByteArray before = fileBytes(bad);
+        EXPECT_FALSE(session.openDocument(bad));
+        EXPECT_EQ(messages.texts.last(), "Can not open file: " + bad);
+        EXPECT_FALSE(QFileInfo::exists(bad + "~"));
+        EXPECT_EQ(fileBytes(bad), before);
+    }
+    EXPECT_TRUE(session.isDocumentOpened());
+    EXPECT_EQ(session.fileHelper().sourceFilename(), project);
+    session.database().updateSource(true, "Still here", true, "", 1);
+    EXPECT_TRUE(session.saveDocument());
+    EXPECT_EQ(rowsOf(project, "SELECT title FROM content WHERE id = 1"), QStringList{"Still here"});
+}
+
+TEST_F(ProjectTest, openWhileOpen_closesTheCurrentProjectFirst) {
+    const QString first = makeProject("a.lwdoc");
+    const QString second = makeProject("b.lwdoc");
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(first));
+    ASSERT_TRUE(session.openDocument(second));
+    EXPECT_FALSE(QFileInfo::exists(first + "~"));
+    EXPECT_TRUE(QFileInfo::exists(second + "~"));
+    ASSERT_TRUE(session.openDocument(second)) << "opening the open project again";
+    EXPECT_TRUE(QFileInfo::exists(second + "~"));
+    ASSERT_TRUE(session.createDocument(sampleProperties(path("c.lwdoc"))));
+    EXPECT_FALSE(session.isDocumentOpened());
+    EXPECT_FALSE(QFileInfo::exists(second + "~"));
+}
+
+TEST_F(ProjectTest, upgrade_addsTwoVariablesOnceAndTheOptionsTable) {
+    const QString file = makeProject();
+    execute(file, "DELETE FROM content WHERE idOwner = -1");
+    execute(file, "DROP TABLE options");
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(file));
+    EXPECT_EQ(session.idLanguageSource(), 1);
+    ASSERT_TRUE(session.saveDocument());
+    ASSERT_TRUE(session.openDocument(file));
+    ASSERT_TRUE(session.saveDocument());
+    session.closeDocument();
+    EXPECT_EQ(
+        rowsOf(file, "SELECT title, value, sortPosition, idOwner, idType FROM content WHERE idOwner = -1"),
+        (QStringList{"PROJECT_TITLE|Project Title|1|-1|1", "PROJECT_DESCR|Project description|2|-1|1"}));
+    EXPECT_EQ(rowsOf(file, "SELECT idType, idKey, intValue, txtValue FROM options"),
+              QStringList{"0|defLanguage|1|"});
+}
+
+TEST_F(ProjectTest, upgrade_givesAnOldOptionsTableItsKindColumn) {
+    const QString file = makeProject();
+    execute(file, "DROP TABLE options");
+    execute(file, "CREATE TABLE options (id INTEGER PRIMARY KEY AUTOINCREMENT, idKey TEXT NOT NULL, "
+                  "intValue INTEGER DEFAULT 0, txtValue TEXT NOT NULL)");
+    execute(file, "INSERT INTO options (idKey, intValue, txtValue) VALUES ('defLanguage', 260, '')");
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(file));
+    EXPECT_EQ(session.idLanguageSource(), 260);
+    session.database().addOptionsInt("idFocused", 3);
+    session.projectOptions().updateOptionString("s", "v");
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(session.saveDocument());
+    session.closeDocument();
+    EXPECT_EQ(rowsOf(file, "SELECT idType, idKey FROM options"),
+              (QStringList{"0|defLanguage", "0|idFocused", "2|s"}));
+}
