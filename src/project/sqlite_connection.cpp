@@ -141,6 +141,10 @@ bool SqliteStatement::step() {
     FConnection.throwError();
 }
 
+void SqliteStatement::reset() {
+    sqlite3_reset(FStatement);
+}
+
 int SqliteStatement::columnCount() const {
     return sqlite3_column_count(FStatement);
 }

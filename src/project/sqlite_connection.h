@@ -64,6 +64,8 @@ public:
 
     // Advances to the next row; false when the statement is done.
     bool step();
+    // Makes the statement ready to run again; bound values stay until bound anew.
+    void reset();
 
     int columnCount() const;
     QString columnName(int index) const;
