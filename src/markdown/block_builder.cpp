@@ -1,0 +1,188 @@
+// The block builder of the Daring Fireball processor: groups the lines of a block into typed child blocks.
+#include "markdown/block.h"
+#include "markdown/daring_fireball.h"
+#include "markdown/html_block_analysis.h"
+#include "markdown/utils.h"
+
+namespace markdown {
+
+namespace {
+
+bool endsText(TLineType type, bool listMode, bool extended) {
+    switch (type) {
+    case ltOLIST:
+    case ltULIST:
+        return listMode || extended;
+    case ltCODE:
+    case ltFENCED_CODE:
+        return extended;
+    case ltHEADLINE:
+    case ltHEADLINE1:
+    case ltHEADLINE2:
+    case ltBQUOTE:
+    case ltHR:
+    case ltXML:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Lists and quotes run on through empty lines until a line at column 0 of another kind follows one.
+bool endsContainer(TLine* line, TLineType kind, const TConfiguration& config) {
+    return !line->isEmpty() && line->prevEmpty() && line->leading() == 0 && line->getLineType(config) != kind;
+}
+
+} // namespace
+
+void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth) {
+    const TConfiguration& config = *FConfig;
+    if (listMode) {
+        root->stripListMarkers(config);
+        if (FuseExtensions && root->lines()) {
+            analyseHtmlBlocks(root->lines());
+            if (root->lines()->getLineType(config) != ltCODE)
+                root->setId(root->lines()->stripID());
+        }
+    }
+    analyseHtmlBlocks(root->lines());
+    const auto upTo = [root](TLine* stop) {
+        return root->splitOff(stop ? stop->previous() : root->lineTail());
+    };
+
+    TLine* line = root->lines();
+    while (line && line->isEmpty())
+        line = line->next();
+    while (line) {
+        const TLineType type = line->getLineType(config);
+        switch (type) {
+        case ltOTHER: {
+            const bool wasEmpty = line->prevEmpty();
+            line = line->next();
+            while (line && !line->isEmpty() && !endsText(line->getLineType(config), listMode, FuseExtensions))
+                line = line->next();
+            if (line && !line->isEmpty()) {
+                upTo(line)->setType(listMode && !wasEmpty ? btNONE : btPARAGRAPH);
+            } else {
+                const TBlockType blockType = listMode && !line && !wasEmpty ? btNONE : btPARAGRAPH;
+                root->trimLeadingEmptyLines();
+                upTo(line)->setType(blockType);
+            }
+            line = root->lines();
+            break;
+        }
+        case ltHEADLINE:
+        case ltHEADLINE1:
+        case ltHEADLINE2: {
+            if (line->previous())
+                root->splitOff(line->previous());
+            if (type != ltHEADLINE)
+                line->next()->setEmpty();
+            TBlock* headline = root->splitOff(line);
+            headline->setType(btHEADLINE);
+            if (type != ltHEADLINE)
+                headline->setHlDepth(type == ltHEADLINE1 ? 1 : 2);
+            if (FuseExtensions)
+                headline->setId(line->stripID());
+            headline->parseHeadlineText();
+            root->trimLeadingEmptyLines();
+            line = root->lines();
+            break;
+        }
+        case ltCODE: {
+            while (line && (line->isEmpty() || line->leading() > 3))
+                line = line->next();
+            TBlock* code = upTo(line);
+            code->setType(btCODE);
+            code->trimEmptyLines();
+            break;
+        }
+        case ltULIST:
+        case ltOLIST: {
+            line = line->next();
+            while (line && !endsContainer(line, type, config))
+                line = line->next();
+            TBlock* list = upTo(line);
+            list->lines()->setPrevEmpty(false);
+            list->lineTail()->setNextEmpty(false);
+            list->trimEmptyLines();
+            list->lines()->setPrevEmpty(false);
+            list->lineTail()->setNextEmpty(false);
+            if (depth >= kMaxBlockNesting) {
+                list->setType(btPARAGRAPH);
+                break;
+            }
+            list->setType(type == ltOLIST ? btORDERED_LIST : btUNORDERED_LIST);
+            splitListItems(list);
+            for (TBlock* item = list->blocks(); item; item = item->next())
+                buildBlocks(item, true, depth + 1);
+            list->widenListParagraphs();
+            break;
+        }
+        case ltBQUOTE: {
+            line = line->next();
+            while (line && !endsContainer(line, ltBQUOTE, config))
+                line = line->next();
+            TBlock* quote = upTo(line);
+            quote->trimEmptyLines();
+            if (depth >= kMaxBlockNesting) {
+                quote->setType(btPARAGRAPH);
+            } else {
+                quote->setType(btBLOCKQUOTE);
+                quote->stripQuoteMarkers();
+                buildBlocks(quote, false, depth + 1);
+            }
+            line = root->lines();
+            break;
+        }
+        case ltHR:
+            if (line->previous())
+                root->splitOff(line->previous());
+            root->splitOff(line)->setType(btRULER);
+            root->trimLeadingEmptyLines();
+            line = root->lines();
+            break;
+        case ltXML:
+            if (line->previous())
+                root->splitOff(line->previous());
+            root->splitOff(line->xmlEndLine())->setType(btXML);
+            root->trimLeadingEmptyLines();
+            line = root->lines();
+            break;
+        case ltFENCED_CODE: {
+            // The empty lines before the opening fence go first, so the fence is the block's first line.
+            if (line->previous())
+                root->splitOff(line->previous());
+            line = line->next();
+            while (line && line->getLineType(config) != ltFENCED_CODE)
+                line = line->next();
+            if (line)
+                line = line->next();
+            TBlock* code = upTo(line);
+            code->setType(btFENCED_CODE);
+            code->setMeta(TUtils::getMetaFromFence(code->lines()->value()));
+            code->lines()->setEmpty();
+            if (code->lineTail()->getLineType(config) == ltFENCED_CODE)
+                code->lineTail()->setEmpty();
+            code->trimEmptyLines();
+            break;
+        }
+        case ltEMPTY:
+            line = line->next();
+            break;
+        }
+    }
+}
+
+void TMarkdownDaringFireball::splitListItems(TBlock* list) {
+    analyseHtmlBlocks(list->lines());
+    for (TLine* line = list->lines()->next(); line; line = line->next()) {
+        const TLineType type = line->getLineType(*FConfig);
+        if (type == ltOLIST || type == ltULIST)
+            list->splitOff(line->previous())->setType(btLIST_ITEM);
+    }
+    if (list->lines())
+        list->splitOff(list->lineTail())->setType(btLIST_ITEM);
+}
+
+} // namespace markdown

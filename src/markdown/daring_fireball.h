@@ -1,0 +1,43 @@
+// The Daring Fireball dialect: reads the text into lines (collecting link definitions and the profile
+// line), builds the block tree and lets the emitter write it. Owns its configuration and emitter; the
+// emitter's definitions and extended flag outlive a conversion, the processor's own flag does not.
+#pragma once
+
+#include "markdown/configuration.h"
+#include "markdown/markdown_processor.h"
+
+#include <memory>
+
+namespace markdown {
+
+class TBlock;
+class TEmitter;
+class TReader;
+
+// Quotes and lists nest by recursion in the block builder and the emitter. A quote or list deeper than
+// this is kept as a paragraph with its markers as text: no real document nests so deep, and it bounds
+// both the stack and the work per line, which every level of nesting reads again.
+inline constexpr int kMaxBlockNesting = 32;
+
+class TMarkdownDaringFireball : public TMarkdownProcessor {
+public:
+    TMarkdownDaringFireball();
+    ~TMarkdownDaringFireball() override;
+
+    bool GetUnSafe() const override;
+    void SetUnSafe(bool value) override;
+    QString process(const QString& source) override;
+
+    TConfiguration& config() const { return *FConfig; }
+
+private:
+    std::unique_ptr<TBlock> readDocumentLines(TReader& reader);
+    void buildBlocks(TBlock* root, bool listMode, int depth);
+    void splitListItems(TBlock* list);
+
+    std::unique_ptr<TConfiguration> FConfig;
+    std::unique_ptr<TEmitter> Femitter;
+    bool FuseExtensions = false;
+};
+
+} // namespace markdown

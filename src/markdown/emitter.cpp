@@ -1,0 +1,187 @@
+#include "markdown/emitter.h"
+
+#include "markdown/block.h"
+#include "markdown/configuration.h"
+#include "markdown/span_text.h"
+#include "markdown/text_chars.h"
+#include "markdown/utils.h"
+
+namespace markdown {
+
+void TEmitter::addLinkRef(const QString& key, std::unique_ptr<TLinkRef> linkRef) {
+    const QString folded = asciiLower(key);
+    FKeyLengths.insert(folded.size());
+    linkRefs[folded] = std::move(linkRef);
+}
+
+TLinkRef* TEmitter::findLinkRef(const QString& id) const {
+    const auto it = linkRefs.find(asciiLower(id));
+    return it == linkRefs.end() ? nullptr : it->second.get();
+}
+
+void TEmitter::emitSpans(QString& out_, const QString& s) const {
+    SpanText text(*this, s, 0);
+    text.emitSpans(out_, 0, stNONE, 0);
+}
+
+void TEmitter::emitIdAttribute(QString& out_, const TBlock* block) {
+    if (FuseExtensions && !block->id().isEmpty()) {
+        out_.append(u" id=\"");
+        TUtils::appendCode(out_, block->id(), 0, block->id().size());
+        out_.append(u'"');
+    }
+    out_.append(u'>');
+}
+
+void TEmitter::emit(QString& out_, TBlock* root) {
+    TDecorator& d = FConfig.decorator();
+    const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
+    root->trimEmptyLines();
+    switch (root->type_()) {
+    case btBLOCKQUOTE:
+        d.openBlockQuote(out_);
+        break;
+    case btCODE:
+    case btFENCED_CODE:
+        if (!codeHook)
+            d.openCodeBlock(out_);
+        break;
+    case btHEADLINE:
+        d.openHeadline(out_, root->hlDepth());
+        emitIdAttribute(out_, root);
+        break;
+    case btLIST_ITEM:
+        d.openListItem(out_);
+        emitIdAttribute(out_, root);
+        break;
+    case btORDERED_LIST:
+        d.openOrderedList(out_);
+        break;
+    case btUNORDERED_LIST:
+        d.openUnOrderedList(out_);
+        break;
+    case btPARAGRAPH:
+        d.openParagraph(out_);
+        break;
+    case btRULER:
+        d.horizontalRuler(out_);
+        return;
+    case btNONE:
+    case btXML:
+        break;
+    }
+
+    if (root->holdsLines()) {
+        emitLines(out_, root);
+    } else {
+        for (TBlock* child = root->blocks(); child; child = child->next())
+            emit(out_, child);
+    }
+
+    switch (root->type_()) {
+    case btBLOCKQUOTE:
+        d.closeBlockQuote(out_);
+        break;
+    case btCODE:
+    case btFENCED_CODE:
+        if (!codeHook)
+            d.closeCodeBlock(out_);
+        break;
+    case btHEADLINE:
+        d.closeHeadline(out_, root->hlDepth());
+        break;
+    case btLIST_ITEM:
+        d.closeListItem(out_);
+        break;
+    case btORDERED_LIST:
+        d.closeOrderedList(out_);
+        break;
+    case btPARAGRAPH:
+        d.closeParagraph(out_);
+        break;
+    case btUNORDERED_LIST:
+        d.closeUnOrderedList(out_);
+        break;
+    case btRULER:
+    case btNONE:
+    case btXML:
+        break;
+    }
+}
+
+void TEmitter::emitLines(QString& out_, TBlock* block) {
+    switch (block->type_()) {
+    case btCODE:
+        emitCodeBlockLines(out_, block, true);
+        break;
+    case btFENCED_CODE:
+        emitCodeBlockLines(out_, block, false);
+        break;
+    case btXML:
+        emitHtmlLines(out_, block);
+        break;
+    default:
+        emitTextLines(out_, block);
+    }
+}
+
+void TEmitter::emitTextLines(QString& out_, TBlock* block) {
+    QString text;
+    for (TLine* line = block->lines(); line; line = line->next()) {
+        if (!line->isEmpty()) {
+            const qsizetype end = line->value().size() - line->trailing();
+            text.append(QStringView(line->value()).mid(line->leading(), end - line->leading()));
+            if (line->trailing() >= 2)
+                text.append(u"<br />");
+        }
+        if (line->next())
+            text.append(u'\n');
+    }
+    emitSpans(out_, text);
+}
+
+void TEmitter::emitHtmlLines(QString& out_, TBlock* block) {
+    if (!FConfig.safeMode()) {
+        for (TLine* line = block->lines(); line; line = line->next()) {
+            out_.append(line->value());
+            out_.append(u'\n');
+        }
+        return;
+    }
+    QString text;
+    for (TLine* line = block->lines(); line; line = line->next()) {
+        text.append(line->value());
+        text.append(u'\n');
+    }
+    TagScanMemo memo;
+    for (qsizetype pos = 0; pos < text.size(); ++pos) {
+        const QChar c = text.at(pos);
+        if (c == u'<') {
+            const qsizetype end = TUtils::readXML(out_, text, pos, true, &memo);
+            if (end >= 0) {
+                pos = end;
+                continue;
+            }
+        }
+        out_.append(c);
+    }
+}
+
+void TEmitter::emitCodeBlockLines(QString& out_, TBlock* block, bool removeIndent) {
+    const qsizetype skip = removeIndent ? 4 : 0;
+    if (TBlockEmitter* hook = FConfig.codeBlockEmitter()) {
+        QStringList lines;
+        for (TLine* line = block->lines(); line; line = line->next())
+            lines.append(line->isEmpty() ? QString() : line->value().mid(skip));
+        hook->emitBlock(out_, lines, block->meta());
+        return;
+    }
+    for (TLine* line = block->lines(); line; line = line->next()) {
+        if (!line->isEmpty())
+            TUtils::appendCode(out_, line->value(), std::min(skip, line->value().size()),
+                               line->value().size());
+        out_.append(u'\n');
+    }
+}
+
+} // namespace markdown

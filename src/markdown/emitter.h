@@ -1,0 +1,50 @@
+// Writes the block tree as HTML. Owns the link reference definitions, which, like the emitter's own
+// extended-profile flag, live as long as the processor and so carry over from one conversion to the next.
+// Its `emit` clashes with the Qt keyword macro, so this header is private to the library (QT_NO_EMIT).
+#pragma once
+
+#include "markdown/link_ref.h"
+
+#include <QSet>
+#include <QString>
+#include <map>
+#include <memory>
+
+namespace markdown {
+
+class TBlock;
+class TConfiguration;
+
+class TEmitter {
+public:
+    explicit TEmitter(TConfiguration& config) : FConfig(config) {}
+
+    // `key` is folded to lower case; an existing definition of the same key is replaced.
+    void addLinkRef(const QString& key, std::unique_ptr<TLinkRef> linkRef);
+    // Case-insensitive (ASCII) lookup; nullptr when the id is not defined.
+    TLinkRef* findLinkRef(const QString& id) const;
+    // Cheap pre-check before building an id text: no definition has an id of another length.
+    bool mayBeLinkId(qsizetype length) const { return FKeyLengths.contains(length); }
+
+    bool useExtensions() const { return FuseExtensions; }
+    void setUseExtensions(bool v) { FuseExtensions = v; }
+    const TConfiguration& config() const { return FConfig; }
+
+    void emit(QString& out_, TBlock* root);
+    void emitLines(QString& out_, TBlock* block);
+    // Writes the inline Markdown of `s` as HTML.
+    void emitSpans(QString& out_, const QString& s) const;
+
+private:
+    void emitTextLines(QString& out_, TBlock* block);
+    void emitHtmlLines(QString& out_, TBlock* block);
+    void emitCodeBlockLines(QString& out_, TBlock* block, bool removeIndent);
+    void emitIdAttribute(QString& out_, const TBlock* block);
+
+    std::map<QString, std::unique_ptr<TLinkRef>> linkRefs;
+    QSet<qsizetype> FKeyLengths;
+    TConfiguration& FConfig;
+    bool FuseExtensions = false;
+};
+
+} // namespace markdown

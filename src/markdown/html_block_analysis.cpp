@@ -1,0 +1,117 @@
+#include "markdown/html_block_analysis.h"
+
+#include "markdown/html.h"
+#include "markdown/line.h"
+#include "markdown/text_chars.h"
+#include "markdown/utils.h"
+
+#include <vector>
+
+namespace markdown {
+
+namespace {
+
+// A tag that opens or closes a block element other than "hr" and is not self-closing: only these move
+// the stack of open elements.
+struct CountingTag {
+    int line;
+    QString name;
+    bool closing;
+};
+
+// How the first tag of a line (the "<" after its leading spaces) starts an HTML block.
+enum class LineStart { None, WholeLine, Tag };
+
+struct LineInfo {
+    TLine* line;
+    LineStart start = LineStart::None;
+    int startTag = -1;
+};
+
+// Comment end for a line whose text after its leading spaces begins with "<!--".
+TLine* commentEnd(const std::vector<LineInfo>& lines, const std::vector<int>& nextCommentLine, int index) {
+    const TLine* line = lines[index].line;
+    const qsizetype start = line->leading();
+    const QString& v = line->value();
+    if (!(start + 3 < v.size() && v.at(start + 2) == u'-' && v.at(start + 3) == u'-'))
+        return nullptr;
+    if (v.indexOf(u"-->", start + 4) >= 0)
+        return lines[index].line;
+    const int later = nextCommentLine[index + 1];
+    return later >= 0 ? lines[later].line : nullptr;
+}
+
+} // namespace
+
+void analyseHtmlBlocks(TLine* first) {
+    std::vector<LineInfo> lines;
+    std::vector<CountingTag> tags;
+    QString tag;
+    for (TLine* line = first; line; line = line->next()) {
+        line->setHtmlBlockEnd(nullptr);
+        LineInfo info{line};
+        const QString& v = line->value();
+        const qsizetype n = v.size();
+        TagScanMemo memo;
+        for (qsizetype pos = v.indexOf(u'<'); pos >= 0 && pos < n; pos = v.indexOf(u'<', pos)) {
+            if (pos == n - 1)
+                break;
+            tag.clear();
+            const qsizetype end = TUtils::readXML(tag, v, pos, false, &memo);
+            if (end < 0) {
+                ++pos;
+                continue;
+            }
+            QString name;
+            TUtils::getXMLTag(name, tag);
+            name = asciiLower(name);
+            const bool block = THTML::isHtmlBlockElement(name);
+            const bool wholeTag = name == u"hr" || tag.endsWith(u"/>");
+            if (pos == line->leading() && block) {
+                info.start = wholeTag ? LineStart::WholeLine : LineStart::Tag;
+                info.startTag = wholeTag ? -1 : int(tags.size());
+            }
+            if (block && !wholeTag)
+                tags.push_back({int(lines.size()), name, v.at(pos + 1) == u'/'});
+            pos = end + 1;
+        }
+        lines.push_back(info);
+    }
+
+    // Scanning from tag k with the stack [name of k] ends at matchEnd[k], or fails (-1). nextClose[k] is
+    // the first closing tag reached from k when every opening tag on the way is matched and skipped.
+    const int count = int(tags.size());
+    std::vector<int> matchEnd(count, -1);
+    std::vector<int> nextClose(count + 1, -1);
+    for (int k = count - 1; k >= 0; --k) {
+        const int m = nextClose[k + 1];
+        matchEnd[k] = (m >= 0 && tags[m].name == tags[k].name) ? m : -1;
+        if (tags[k].closing)
+            nextClose[k] = k;
+        else
+            nextClose[k] = matchEnd[k] >= 0 ? nextClose[matchEnd[k] + 1] : -1;
+    }
+
+    const int lineCount = int(lines.size());
+    std::vector<int> nextCommentLine(lineCount + 1, -1);
+    for (int i = lineCount - 1; i >= 0; --i)
+        nextCommentLine[i] = lines[i].line->value().contains(u"-->") ? i : nextCommentLine[i + 1];
+
+    for (int i = 0; i < lineCount; ++i) {
+        TLine* line = lines[i].line;
+        if (line->isEmpty() || line->charAt(line->leading()) != u'<')
+            continue;
+        TLine* end = nullptr;
+        if (line->charAt(line->leading() + 1) == u'!')
+            end = commentEnd(lines, nextCommentLine, i);
+        if (!end && lines[i].start == LineStart::WholeLine)
+            end = line;
+        if (!end && lines[i].start == LineStart::Tag) {
+            const int close = matchEnd[lines[i].startTag];
+            end = close >= 0 ? lines[tags[close].line].line : nullptr;
+        }
+        line->setHtmlBlockEnd(end);
+    }
+}
+
+} // namespace markdown

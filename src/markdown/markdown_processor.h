@@ -1,0 +1,35 @@
+// Entry point of every Markdown conversion: ask CreateDialect for a processor, optionally make it unsafe,
+// call process with the whole text and take the HTML fragment. The caller owns the processor.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+namespace markdown {
+
+enum TMarkdownProcessorDialect { mdDaringFireball, mdCommonMark };
+
+// Raised for a dialect without an implementation; no processor is created then.
+class TMarkdownError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TMarkdownProcessor {
+public:
+    virtual ~TMarkdownProcessor() = default;
+
+    // Throws TMarkdownError("Unknown Markdown dialect") for any dialect but mdDaringFireball.
+    static std::unique_ptr<TMarkdownProcessor> CreateDialect(TMarkdownProcessorDialect dialect);
+
+    virtual bool GetUnSafe() const = 0;
+    virtual void SetUnSafe(bool value) = 0;
+    // Converts the complete text into an HTML fragment; never fails on any text.
+    virtual QString process(const QString& source) = 0;
+
+    bool UnSafe() const { return GetUnSafe(); }
+    void setUnSafe(bool value) { SetUnSafe(value); }
+};
+
+} // namespace markdown

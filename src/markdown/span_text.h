@@ -1,0 +1,91 @@
+// The inline layer for one text: classifies span tokens and writes emphasis, code spans, links, images,
+// inline tags, character references and typographic replacements. Besides the text it keeps what makes
+// retries cheap: which span searches already ran off the end, bracket and backtick partners and the next
+// stop characters, all found once per text. One SpanText per text; not shared between texts.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "markdown/utils.h"
+
+namespace markdown {
+
+class TEmitter;
+
+enum TSpanToken {
+    stNONE,
+    stEMPH_ASTERISK,
+    stEMPH_UNDERLINE,
+    stBOLD_ASTERISK,
+    stBOLD_UNDERLINE,
+    stCODE_ONE_TICK,
+    stCODE_TWO_TICKS,
+    stLINK_OPEN,
+    stTAG_OPEN,
+    stIMAGE_OPEN,
+    stAMPERSAND,
+    stBACKSLASH_ESCAPE,
+    stSUPERSCRIPT,
+    stCIRCLED_C,
+    stCIRCLED_R,
+    stTRADEMARK_SIGN,
+    stLEFT_GUILLEMET,
+    stRIGHT_GUILLEMET,
+    stEN_DASH,
+    stEM_DASH,
+    stELLIPSIS,
+    stRIGHT_QUOTE,
+    stLEFT_QUOTE,
+    stSPECIAL_OPEN,
+    stSPECIAL_CLOSE
+};
+
+// Emphasis, strong, superscript and link texts nest by recursion; an opener that would nest deeper than
+// this is written as its plain character. Real text never comes near it, and it keeps the stack small
+// and the work per character bounded on adversarial input.
+inline constexpr int kMaxSpanNesting = 32;
+
+class SpanText {
+public:
+    SpanText(const TEmitter& emitter, const QString& s, int depth);
+
+    // Writes spans from `start` until the stop token; returns its position, or -1 at the end of the text.
+    qsizetype emitSpans(QString& out_, qsizetype start, TSpanToken stop, int depth);
+    TSpanToken classifySpanToken(qsizetype position) const;
+    qsizetype findSpanToken(qsizetype start, TSpanToken token);
+
+private:
+    // Stop sets of the escape-aware reads, indexes into FNextStop.
+    enum StopSet { ssAngle, ssQuote, ssMail, ssCount };
+
+    qsizetype emitCodeSpan(QString& out_, qsizetype position, TSpanToken token);
+    qsizetype emitLinkOrImage(QString& out_, qsizetype start, TSpanToken token, int depth);
+    qsizetype emitAngleSpan(QString& out_, qsizetype start);
+    qsizetype emitEntitySpan(QString& out_, qsizetype start);
+
+    bool failedBefore(qsizetype pos, uint8_t bit) const;
+    void markFailed(std::size_t pathStart, uint8_t bit);
+    qsizetype matchingBracket(qsizetype open);
+    qsizetype nextStop(StopSet set, qsizetype from);
+    qsizetype mdLinkEnd(qsizetype start);
+    const std::vector<uint8_t>& escapedChars();
+
+    const TEmitter& FEmitter;
+    const QString& FText;
+    const qsizetype FLength;
+    const int FDepth;
+    const bool FExtended;
+
+    std::vector<uint8_t> FFailed;    // per position: stop tokens whose search from here runs off the end
+    std::vector<qsizetype> FPath;    // positions visited by the active span searches
+    std::vector<qsizetype> FBracket; // partner "]" of each "[", -1 when none
+    std::vector<qsizetype> FNextOneTick, FNextTwoTicks;
+    std::vector<uint8_t> FEscaped; // the character is the second of a backslash escape
+    std::vector<qsizetype> FNextStop[ssCount];
+    std::vector<qsizetype> FLinkEnd; // where a link destination read from here stops
+    TagScanMemo FTagMemo;
+};
+
+} // namespace markdown

@@ -1,0 +1,58 @@
+// Character classes and case folding shared by every phase of the Markdown engine.
+// Positions count UTF-16 code units, so a surrogate is simply a character of no class.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace markdown {
+
+// White space: the C0 separators, space, NEL, no-break space and the Unicode separators.
+inline bool isWhitespace(QChar c) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0)
+        return true;
+    const auto cat = c.category();
+    return cat == QChar::Separator_Space || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph;
+}
+
+inline bool isLetterOrDigit(QChar c) {
+    switch (c.category()) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool isDigit(QChar c) {
+    return c.category() == QChar::Number_DecimalDigit;
+}
+
+// Identifiers (link ids, tag names, the profile line) fold only A to Z.
+inline QString asciiLower(const QString& s) {
+    QString r = s;
+    for (QChar& c : r) {
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return r;
+}
+
+// Trims every character up to U+0020 from both ends, control characters included.
+inline QString trimControl(const QString& s) {
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s.at(a).unicode() <= 0x20)
+        ++a;
+    while (b > a && s.at(b - 1).unicode() <= 0x20)
+        --b;
+    return s.mid(a, b - a);
+}
+
+} // namespace markdown

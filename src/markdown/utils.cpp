@@ -1,0 +1,300 @@
+#include "markdown/utils.h"
+
+#include "markdown/html.h"
+#include "markdown/text_chars.h"
+
+namespace markdown {
+
+namespace {
+
+// Stop sets of the three scans of a tag, numbered for the scan memo.
+enum TagStop { tsName, tsAttributes, tsClose };
+const CharSet kNameEnd(u" />");
+const CharSet kAttributesEnd(u"/>");
+const CharSet kCloseEnd(u">");
+
+// Copies up to a character of `cend` outside quotes; see TUtils::readXMLUntil. With a memo, a scan that
+// reaches a position known to run off the end stops there, and a failing scan marks its whole path.
+qsizetype scanXmlUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend,
+                       TagScanMemo* memo, int stopSet) {
+    const qsizetype n = s.size();
+    QChar quote;
+    qsizetype pos = start;
+    while (pos < n) {
+        const QChar ch = s.at(pos);
+        if (quote.isNull()) {
+            if (memo && memo->failsFrom(stopSet, pos))
+                break;
+            if (ch == u'"' || ch == u'\'')
+                quote = ch;
+            else if (cend.has(ch))
+                return pos;
+            out_.append(ch);
+            ++pos;
+        } else if (ch == quote) {
+            out_.append(ch);
+            quote = QChar();
+            ++pos;
+        } else if (ch == u'\\') {
+            out_.append(ch);
+            if (pos + 1 < n)
+                out_.append(s.at(pos + 1));
+            pos += 2;
+        } else {
+            out_.append(ch);
+            ++pos;
+        }
+    }
+    if (memo) {
+        quote = QChar();
+        for (pos = start; pos < n;) {
+            const QChar ch = s.at(pos);
+            if (quote.isNull()) {
+                if (memo->failsFrom(stopSet, pos))
+                    break;
+                memo->markFailing(stopSet, pos, n);
+                if (ch == u'"' || ch == u'\'')
+                    quote = ch;
+                ++pos;
+            } else {
+                if (ch == quote)
+                    quote = QChar();
+                pos += ch == u'\\' ? 2 : 1;
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+qsizetype TUtils::readXMLUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend) {
+    return scanXmlUntil(out_, s, start, cend, nullptr, 0);
+}
+
+void TUtils::getXMLTag(QString& out_, const QString& s) {
+    qsizetype pos = 1;
+    if (pos < s.size() && s.at(pos) == u'/')
+        ++pos;
+    while (pos < s.size() && isLetterOrDigit(s.at(pos)))
+        out_.append(s.at(pos++));
+}
+
+qsizetype TUtils::readXML(QString& out_, const QString& s, qsizetype start, bool safeMode,
+                          TagScanMemo* memo) {
+    if (start + 1 >= s.size())
+        return -1;
+    const QChar next = s.at(start + 1);
+    if (next == u'!') {
+        out_.append(u"<!");
+        return start + 1;
+    }
+    const bool closing = next == u'/';
+    QString tag;
+    QString name;
+    qsizetype pos = scanXmlUntil(name, s, closing ? start + 2 : start + 1, kNameEnd, memo, tsName);
+    if (pos < 0)
+        return -1;
+    if (safeMode && THTML::isUnsafeHtmlElement(asciiLower(trimControl(name))))
+        tag.append(u"&lt;");
+    else
+        tag.append(u'<');
+    if (closing)
+        tag.append(u'/');
+    tag.append(name);
+    pos = scanXmlUntil(tag, s, pos, kAttributesEnd, memo, tsAttributes);
+    if (pos < 0)
+        return -1;
+    if (s.at(pos) == u'/') {
+        tag.append(u" /");
+        pos = scanXmlUntil(tag, s, pos + 1, kCloseEnd, memo, tsClose);
+        if (pos < 0)
+            return -1;
+    }
+    tag.append(u'>');
+    out_.append(tag);
+    return pos;
+}
+
+QString TUtils::getMetaFromFence(const QString& fenceLine) {
+    for (qsizetype i = 0; i < fenceLine.size(); ++i) {
+        const QChar c = fenceLine.at(i);
+        if (!isWhitespace(c) && c != u'`' && c != u'~')
+            return trimControl(fenceLine.mid(i));
+    }
+    return {};
+}
+
+qsizetype TUtils::skipSpaces(const QString& s, qsizetype start) {
+    qsizetype pos = start;
+    while (pos < s.size() && (s.at(pos) == u' ' || s.at(pos) == u'\n'))
+        ++pos;
+    return pos < s.size() ? pos : -1;
+}
+
+bool TUtils::isEscapable(QChar ch) {
+    static const CharSet set(u"\\`[](){}#\"'.><*+-_!^");
+    return set.has(ch);
+}
+
+qsizetype TUtils::escape(QString& out_, QChar ch, qsizetype position) {
+    if (isEscapable(ch)) {
+        out_.append(ch);
+        return position + 1;
+    }
+    out_.append(u'\\');
+    return position;
+}
+
+qsizetype TUtils::readUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend) {
+    const qsizetype n = s.size();
+    qsizetype pos = start;
+    while (pos < n) {
+        const QChar ch = s.at(pos);
+        if (ch == u'\\' && pos + 1 < n) {
+            pos = escape(out_, s.at(pos + 1), pos + 1);
+        } else if (cend.has(ch)) {
+            return pos;
+        } else {
+            out_.append(ch);
+            ++pos;
+        }
+    }
+    return -1;
+}
+
+qsizetype TUtils::readUntil(QString& out_, const QString& s, qsizetype start, QChar cend) {
+    const qsizetype n = s.size();
+    qsizetype pos = start;
+    while (pos < n) {
+        const QChar ch = s.at(pos);
+        if (ch == u'\\' && pos + 1 < n) {
+            pos = escape(out_, s.at(pos + 1), pos + 1);
+        } else if (ch == cend) {
+            return pos;
+        } else {
+            out_.append(ch);
+            ++pos;
+        }
+    }
+    return -1;
+}
+
+qsizetype TUtils::readRawUntil(QString& out_, const QString& s, qsizetype start, QChar cend) {
+    const qsizetype stop = s.indexOf(cend, start);
+    if (stop < 0)
+        return -1;
+    out_.append(QStringView(s).mid(start, stop - start));
+    return stop;
+}
+
+qsizetype TUtils::readMdLink(QString& out_, const QString& s, qsizetype start) {
+    const qsizetype n = s.size();
+    int level = 0;
+    qsizetype pos = start;
+    while (pos < n) {
+        const QChar ch = s.at(pos);
+        if (ch == u'\\' && pos + 1 < n) {
+            pos = escape(out_, s.at(pos + 1), pos + 1);
+            continue;
+        }
+        if (ch == u'(') {
+            ++level;
+        } else if (ch == u')') {
+            if (level == 0)
+                return pos;
+            --level;
+        } else if (ch == u' ' && level == 0) {
+            return pos;
+        }
+        out_.append(ch);
+        ++pos;
+    }
+    return -1;
+}
+
+qsizetype TUtils::readMdLinkId(QString& out_, const QString& s, qsizetype start) {
+    const qsizetype n = s.size();
+    int level = 0;
+    for (qsizetype pos = start; pos < n; ++pos) {
+        const QChar ch = s.at(pos);
+        if (ch == u'[') {
+            ++level;
+        } else if (ch == u']') {
+            if (level == 0)
+                return pos;
+            --level;
+        }
+        out_.append(ch == u'\n' ? QChar(u' ') : ch);
+    }
+    return -1;
+}
+
+void TUtils::appendCode(QString& out_, const QString& s, qsizetype start, qsizetype end) {
+    for (qsizetype i = start; i < end; ++i) {
+        const QChar c = s.at(i);
+        switch (c.unicode()) {
+        case u'&':
+            out_.append(u"&amp;");
+            break;
+        case u'<':
+            out_.append(u"&lt;");
+            break;
+        case u'>':
+            out_.append(u"&gt;");
+            break;
+        default:
+            out_.append(c);
+        }
+    }
+}
+
+void TUtils::appendValue(QString& out_, const QString& s, qsizetype start, qsizetype end) {
+    for (qsizetype i = start; i < end; ++i) {
+        const QChar c = s.at(i);
+        switch (c.unicode()) {
+        case u'&':
+            out_.append(u"&amp;");
+            break;
+        case u'<':
+            out_.append(u"&lt;");
+            break;
+        case u'>':
+            out_.append(u"&gt;");
+            break;
+        case u'"':
+            out_.append(u"&quot;");
+            break;
+        case u'\'':
+            out_.append(u"&apos;");
+            break;
+        default:
+            out_.append(c);
+        }
+    }
+}
+
+void TUtils::appendMailto(QString& out_, const QString& s, qsizetype start, qsizetype end) {
+    for (qsizetype i = start; i < end; ++i) {
+        const QChar c = s.at(i);
+        switch (c.unicode()) {
+        case u'"':
+        case u'&':
+        case u'\'':
+        case u'<':
+        case u'>':
+            appendHexEntity(out_, c.unicode());
+            break;
+        default:
+            out_.append(c);
+        }
+    }
+}
+
+void TUtils::appendHexEntity(QString& out_, char16_t value) {
+    out_.append(u"&#x");
+    out_.append(QString::number(value, 16).toUpper().rightJustified(2, u'0'));
+    out_.append(u';');
+}
+
+} // namespace markdown

@@ -1,0 +1,64 @@
+// The processor facade: the dialect factory, safe mode and what a processor keeps between conversions.
+#include "markdown/daring_fireball.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using markdown::TMarkdownProcessor;
+
+TEST(MarkdownProcessorTest, createDialect_commonMark_failsWithUnknownDialect) {
+    try {
+        TMarkdownProcessor::CreateDialect(markdown::mdCommonMark);
+        FAIL() << "no error";
+    } catch (const markdown::TMarkdownError& e) {
+        EXPECT_STREQ(e.what(), "Unknown Markdown dialect");
+    }
+}
+
+TEST(MarkdownProcessorTest, unSafe_startsFalseAndNegatesSafeMode) {
+    auto processor = TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    EXPECT_FALSE(processor->UnSafe());
+    processor->setUnSafe(true);
+    EXPECT_TRUE(processor->UnSafe());
+    EXPECT_FALSE(static_cast<markdown::TMarkdownDaringFireball&>(*processor).config().safeMode());
+}
+
+TEST(MarkdownProcessorTest, process_blankText_givesEmptyString) {
+    auto processor = TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    EXPECT_EQ(processor->process(QString()), QString());
+    EXPECT_EQ(processor->process(QStringLiteral("  \n\r\n   \n\n")), QString());
+}
+
+TEST(MarkdownProcessorTest, secondProcess_resolvesReferenceOfFirstText) {
+    markdown::TMarkdownDaringFireball processor;
+    EXPECT_EQ(processor.process(QStringLiteral("[Id]: page.html \"Title\"\n")), QString());
+    EXPECT_EQ(processor.process(QStringLiteral("See [id].")),
+              QStringLiteral("<p>See <a href=\"page.html\" title=\"Title\">id</a>.</p>\n"));
+}
+
+// The profile line switches the emitter's flag for good, while the block builder's flag starts again
+// from the configuration at every call: ids are still written, but no longer taken off headlines.
+TEST(MarkdownProcessorTest, secondProcess_keepsEmitterProfileButNotBuilderProfile) {
+    markdown::TMarkdownDaringFireball processor;
+    EXPECT_EQ(processor.process(QStringLiteral("[$profile$]: extended\n## Setup {#setup}\n")),
+              QStringLiteral("<h2 id=\"setup\">Setup</h2>\n"));
+    EXPECT_EQ(processor.process(QStringLiteral("## Setup {#setup}\n(C) a -- b\n")),
+              QStringLiteral("<h2>Setup {#setup}</h2>\n<p>&copy; a &ndash; b</p>\n"));
+}
+
+TEST(MarkdownProcessorTest, forceExtendedProfile_stripsIdsButLeavesEmitterPlain) {
+    markdown::TMarkdownDaringFireball processor;
+    processor.config().setForceExtendedProfile(true);
+    EXPECT_EQ(processor.process(QStringLiteral("## Setup {#setup}\n(C)\n")),
+              QStringLiteral("<h2>Setup</h2>\n<p>(C)</p>\n"));
+}
+
+TEST(MarkdownProcessorTest, safeMode_keptAcrossCalls) {
+    markdown::TMarkdownDaringFireball processor;
+    processor.SetUnSafe(true);
+    EXPECT_EQ(processor.process(QStringLiteral("<script>")), QStringLiteral("<p><script></p>\n"));
+    EXPECT_EQ(processor.process(QStringLiteral("<script>")), QStringLiteral("<p><script></p>\n"));
+}
+
+} // namespace
