@@ -1,0 +1,158 @@
+#include "content/content_session.h"
+
+#include "content/clear_tag_objects.h"
+#include "content/engine_tree.h"
+#include "content/project_languages.h"
+#include "content/translation_scanner.h"
+
+namespace {
+
+template <class Editor> Editor* orMemory(Editor* given, Editor& memory) {
+    return given ? given : &memory;
+}
+
+} // namespace
+
+ContentSession::ContentSession(MessageSink* messages, const ContentEditors& editors)
+    : ProjectSession(messages),
+      FEditors{
+          orMemory(editors.sourceTitle, static_cast<OneLineEditor&>(FMemoryEditors.sourceTitle)),
+          orMemory(editors.sourceValue, static_cast<MultiLineEditor&>(FMemoryEditors.sourceValue)),
+          orMemory(editors.translateTitle, static_cast<OneLineEditor&>(FMemoryEditors.translateTitle)),
+          orMemory(editors.translateValue, static_cast<MultiLineEditor&>(FMemoryEditors.translateValue))},
+      FValues(std::make_unique<TEngineValues>(database(), *FEditors.sourceTitle, *FEditors.sourceValue,
+                                              *FEditors.translateTitle, *FEditors.translateValue, FTree)),
+      FStatistics(FTree), FCommands(*this) {
+    FValues->setModifiedHandler([this](bool value) { setProjectModified(value); });
+    enableTranslationEditors(false);
+}
+
+ContentSession::~ContentSession() {
+    // Closing here, while the content layer still exists, removes the working copy.
+    if (isDocumentOpened())
+        closeDocument();
+    FValues->setModifiedHandler(nullptr);
+}
+
+void ContentSession::setProjectModified(bool value) {
+    ProjectSession::setProjectModified(value);
+    FValues->storeModifiedFlag(value);
+}
+
+void ContentSession::enableTranslationEditors(bool value) {
+    FEditors.translateTitle->setEnabled(value);
+    FEditors.translateValue->setEnabled(value);
+}
+
+void ContentSession::loadDocumentContent() {
+    FValues->setDatabaseOpenedAndActive(true);
+    SqlQuery& query = database().query();
+    // Opened directly, so that a file that cannot be read ends the open as a database error.
+    query.open(database().connection(), QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
+    TEngineTree(FTree).readFromDB(query);
+}
+
+void ContentSession::documentOpened() {
+    FValues->updateNodesIcons();
+    updateStatistics();
+    selectFirstItem();
+}
+
+void ContentSession::selectFirstItem() {
+    if (FTree.rootCount() > 0)
+        selectItem(FTree.rootItem(0));
+}
+
+void ContentSession::selectItem(TreeItem* item) {
+    FTree.select(item);
+    treeSelectionChanged();
+}
+
+void ContentSession::treeSelectionChanged() {
+    TreeItem* selected = FTree.selected();
+    if (!isDocumentOpened() || !selected)
+        return;
+    FValues->setLanguages(idLanguageSource(), FidLanguageTranslate);
+    FValues->setCurrentIDDB(selected->tag());
+}
+
+void ContentSession::saveCurrentItem(bool source, bool translation) {
+    if (!isDocumentOpened())
+        return;
+    if (source)
+        FValues->saveSource();
+    if (translation && FidLanguageTranslate > 0)
+        FValues->saveTranslation();
+    updateStatistics();
+}
+
+void ContentSession::reloadCurrentItem() {
+    FValues->setNeedReload(true);
+    treeSelectionChanged();
+}
+
+void ContentSession::saveCurrentItemBeforeSave() {
+    if (FValues->CurrentIDDB() >= 0)
+        saveCurrentItem(true, true);
+}
+
+void ContentSession::setIdLanguageTranslate(int value) {
+    FidLanguageTranslate = value;
+    FValues->setLanguages(idLanguageSource(), value);
+    enableTranslationEditors(TLanguageLibrary::isKnownLanguage(value));
+    if (!isDocumentOpened())
+        return;
+    updateTranslationImages();
+    updateStatistics();
+    reloadCurrentItem();
+}
+
+void ContentSession::updateTranslationImages() {
+    if (!isDocumentOpened())
+        return;
+    TTranslationScanner(FTree).readTranslation(database(), FidLanguageTranslate);
+    FValues->updateNodesIcons();
+}
+
+void ContentSession::updateStatistics() {
+    FStatistics.updateStatistics(idLanguageSource(), FidLanguageTranslate);
+}
+
+std::vector<TLanguageItem> ContentSession::projectLanguages() {
+    if (!isDocumentOpened())
+        return {};
+    return readLanguages(database());
+}
+
+bool ContentSession::addProjectLanguage(int idLanguage) {
+    if (!isDocumentOpened() || !TLanguageLibrary::isKnownLanguage(idLanguage))
+        return false;
+    insertLanguageRow(database(), idLanguage);
+    setProjectModified(true);
+    return true;
+}
+
+bool ContentSession::deleteProjectLanguage(int idLanguage) {
+    if (!isDocumentOpened())
+        return false;
+    deleteLanguageRows(database(), idLanguage);
+    setProjectModified(true);
+    return true;
+}
+
+void ContentSession::unloadDocumentContent() {
+    // The translation language belongs to the window and starts again from none.
+    FidLanguageTranslate = 0;
+    FValues->setDatabaseOpenedAndActive(false);
+    FEditors.sourceTitle->setEnabled(false);
+    FEditors.sourceValue->setEnabled(false);
+    enableTranslationEditors(false);
+    TClearTagObjects(FTree).ScanRootLevel();
+    FTree.clear();
+    FEditors.sourceTitle->setText(QString());
+    FEditors.sourceValue->setText(QString());
+    FEditors.translateTitle->setText(QString());
+    FEditors.translateValue->setText(QString());
+    FValues->ResetOnClose();
+    FStatistics.updateStatistics(0, 0);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// An open project with its content: the project file lifecycle plus the content tree, the editing
+// state of the current item, the statistics, the tree commands and the project's languages. The
+// desktop program, the command-line tool and the tests all drive a project through this class.
+// Owns the tree and everything built on it; editors handed in are not owned, and editors not
+// handed in are kept in memory.
+
+#include "content/content_tree.h"
+#include "content/engine_values.h"
+#include "content/tree_commands.h"
+#include "content/tree_statistics.h"
+#include "languages/language_library.h"
+#include "project/project_session.h"
+
+#include <memory>
+#include <vector>
+
+// The four editors of the main window; a null one is replaced by an editor in memory.
+struct ContentEditors {
+    OneLineEditor* sourceTitle = nullptr;
+    MultiLineEditor* sourceValue = nullptr;
+    OneLineEditor* translateTitle = nullptr;
+    MultiLineEditor* translateValue = nullptr;
+};
+
+class ContentSession : public ProjectSession {
+public:
+    explicit ContentSession(MessageSink* messages, const ContentEditors& editors = {});
+    ~ContentSession() override;
+
+    ContentTree& tree() { return FTree; }
+    TEngineValues& values() { return *FValues; }
+    TTreeStatistics& statistics() { return FStatistics; }
+    TTreeCommands& commands() { return FCommands; }
+
+    void setProjectModified(bool value) override;
+
+    // The translation language of the running window, 0 for none. Setting it saves a pending
+    // translation edit under the previous language, enables the translation editors when the id
+    // is a known language, marks the translated items, recounts and reloads the current item.
+    int idLanguageTranslate() const { return FidLanguageTranslate; }
+    void setIdLanguageTranslate(int value);
+    bool isActiveTranslationLanguage() const { return FidLanguageTranslate > 0; }
+
+    // Selects the item and loads it into the editors, saving the previous item's edits first.
+    void selectItem(TreeItem* item);
+    // What a change of the tree's selection runs: hands the languages and the selected item's id
+    // to the editing state.
+    void treeSelectionChanged();
+    void selectFirstItem();
+    // Writes the current item's source and, with a translation language, its translation; then
+    // recounts.
+    void saveCurrentItem(bool source, bool translation);
+    // Loads the current item again from the file (after a change of languages or mode).
+    void reloadCurrentItem();
+
+    // Re-reads the translated marks of the translation language and refreshes the icons.
+    void updateTranslationImages();
+    void updateStatistics();
+    // The status line, such as "English (Source): 10 / 7, German (Translate): 40%".
+    QString statisticsText() const { return FStatistics.getStatisticsInfo(); }
+
+    // The project's further languages. Adding an id the built-in table does not know, or any
+    // change without an open project, is refused (false). Changes mark the project modified.
+    std::vector<TLanguageItem> projectLanguages();
+    bool addProjectLanguage(int idLanguage);
+    bool deleteProjectLanguage(int idLanguage);
+
+protected:
+    void loadDocumentContent() override;
+    void documentOpened() override;
+    void saveCurrentItemBeforeSave() override;
+    void unloadDocumentContent() override;
+
+private:
+    struct MemoryEditors {
+        MemoryEditor<OneLineEditor> sourceTitle;
+        MemoryEditor<MultiLineEditor> sourceValue;
+        MemoryEditor<OneLineEditor> translateTitle;
+        MemoryEditor<MultiLineEditor> translateValue;
+    };
+
+    void enableTranslationEditors(bool value);
+
+    ContentTree FTree;
+    MemoryEditors FMemoryEditors;
+    ContentEditors FEditors;
+    std::unique_ptr<TEngineValues> FValues;
+    TTreeStatistics FStatistics;
+    TTreeCommands FCommands;
+    int FidLanguageTranslate = 0;
+};

@@ -1,0 +1,293 @@
+#include "content/engine_values.h"
+
+#include "content/engine_tree.h"
+#include "content/node_images.h"
+#include "content/tree_node_search.h"
+#include "project/engine_database.h"
+#include "settings/text_utils.h"
+
+namespace {
+
+// Clears the loading flag however the load ends, so a failed save does not leave the editors deaf.
+class UpdatingScope {
+public:
+    explicit UpdatingScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~UpdatingScope() { FFlag = false; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+bool subtreeHasTag(const TreeItem* item, int tag) {
+    if (item->tag() == tag)
+        return true;
+    for (int i = 0; i < item->count(); ++i) {
+        if (subtreeHasTag(item->child(i), tag))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEngineValues::TEngineValues(TEngineDatabase& sEngineDB, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
+                             OneLineEditor& trTitle, MultiLineEditor& trValue, ContentTree& sTree)
+    : edSourceTitle(srcTitle), edSourceValue(srcValue), edTranslateTitle(trTitle), edTranslateValue(trValue),
+      edTree(sTree), EngineDB(sEngineDB) {
+    edTree.addObserver(this);
+}
+
+TEngineValues::~TEngineValues() {
+    edTree.removeObserver(this);
+}
+
+void TEngineValues::setIsModifedProject(bool value) {
+    if (FModifiedHandler)
+        FModifiedHandler(value);
+    else
+        FisModifedProject = value;
+}
+
+void TEngineValues::setCurrentIDDB(int id) {
+    if (id == FCurrentIDDB && !FNeedReload)
+        return;
+    UpdatingScope updating(FisUpdating);
+    FNeedReload = false;
+    if (isModifedSource())
+        saveSource();
+    if (isTranslateMode() && isModifedTranslate())
+        saveTranslation();
+
+    FCurrentIDDB = id;
+    FisSelectedVariable = true;
+    if (id > 0)
+        loadRow(id);
+    else
+        loadGroup(id);
+
+    TreeItem* selected = edTree.selected();
+    if (selected && selected->tag() == id) {
+        FedNode = selected;
+    } else {
+        TTreeNodeSearch search(edTree);
+        search.SearchByID(id);
+        FedNode = search.nodeResult();
+    }
+}
+
+// The variables folder and "[Unsorted]" have no row: they show a fixed text and cannot be edited.
+void TEngineValues::loadGroup(int id) {
+    const bool folder = id == idVariablesFolder;
+    const QString title = folder ? TEngineTree::variablesCaption() : TEngineTree::unsortedCaption();
+    const QString value = folder ? variablesFolderText() : QString();
+    setTextSource(title, value, false);
+    etalonSourceTitle = title;
+    etalonSourceValue = value;
+    setTextTranslate(QString(), QString());
+    takeTranslationReference();
+    edTranslateTitle.setEnabled(false);
+    edTranslateValue.setEnabled(false);
+    FiddbCurrentTranslate = 0;
+}
+
+void TEngineValues::loadRow(int id) {
+    EngineDB.sqlQuery(
+        TEngineDatabase::BuildSQLSelectByID(QStringLiteral("content"), id, QStringLiteral("id")));
+    int type = 0;
+    QString title;
+    QString value;
+    if (!EngineDB.isEmptyRecords()) {
+        type = EngineDB.getInteger(QStringLiteral("idType"));
+        title = EngineDB.getString(QStringLiteral("title"));
+        value = EngineDB.getString(QStringLiteral("value"));
+    }
+    etalonSourceTitle = title;
+    etalonSourceValue = value;
+    setTextSource(title, value, true);
+    FisSelectedVariable = type == idTypeVariable;
+    // A variable's name cannot be edited, in either language; its text can.
+    edSourceTitle.setEnabled(!FisSelectedVariable);
+    edTranslateTitle.setEnabled(!FisSelectedVariable);
+
+    if (isTranslateMode()) {
+        edTranslateValue.setEnabled(true);
+        EngineDB.sqlQuery(
+            TEngineDatabase::BuildSQLSelectByNumber2(QStringLiteral("translates"), QStringLiteral("idOwner"),
+                                                     id, QStringLiteral("idLanguage"), FidLanguageTranslate));
+        if (EngineDB.isEmptyRecords()) {
+            setTextTranslate(QString(), QString());
+            FiddbCurrentTranslate = 0;
+        } else {
+            setTextTranslate(EngineDB.getString(QStringLiteral("title")),
+                             EngineDB.getString(QStringLiteral("value")));
+            FiddbCurrentTranslate = EngineDB.getInteger(QStringLiteral("id"));
+        }
+        takeTranslationReference();
+        // The name is put in but not taken as reference, so the next save stores it.
+        if (FisSelectedVariable && edTranslateTitle.text().isEmpty() && !title.isEmpty())
+            edTranslateTitle.setText(title);
+    }
+    EngineDB.query().close();
+}
+
+void TEngineValues::takeTranslationReference() {
+    etalonTranslateTitle = edTranslateTitle.text();
+    etalonTranslateValue = edTranslateValue.text();
+}
+
+bool TEngineValues::saveSource() {
+    if (!FDatabaseOpenedAndActive || FCurrentIDDB <= 0)
+        return false;
+    const bool titleModified = isModifedSourceTitle();
+    const bool valueModified = isModifedSourceValue();
+    if (!titleModified && !valueModified)
+        return true;
+    const QString title = edSourceTitle.text();
+    const QString value = edSourceValue.text();
+    const bool saved = EngineDB.updateSource(titleModified, title, valueModified, value, FCurrentIDDB);
+    if (!saved)
+        return false;
+    etalonSourceTitle = title;
+    etalonSourceValue = value;
+    if (FedNode) {
+        FedNode->setCaption(title);
+        if (TTreeItemData* data = FedNode->data()) {
+            if (titleModified)
+                data->setTitle(title);
+            if (valueModified)
+                data->setValue(value);
+        }
+        updateNodesIcons();
+    }
+    setIsModifedProject(true);
+    return true;
+}
+
+bool TEngineValues::saveTranslation() {
+    if (!FDatabaseOpenedAndActive || FCurrentIDDB <= 0 || !isTranslateMode())
+        return false;
+    if (!isModifedTranslate())
+        return true;
+    if (FiddbCurrentTranslate <= 0) {
+        insertTranslationRow();
+        return false;
+    }
+    const bool titleModified = isModifedTranslateTitle();
+    const bool valueModified = isModifedTranslateValue();
+    const bool saved =
+        EngineDB.updateTranslation(titleModified, edTranslateTitle.text(), valueModified,
+                                   edTranslateValue.text(), FCurrentIDDB, FidLanguageTranslate);
+    if (!saved)
+        return false;
+    takeTranslationReference();
+    updateNodeTranslated();
+    setIsModifedProject(true);
+    return true;
+}
+
+void TEngineValues::insertTranslationRow() {
+    EngineDB.insertTranslation(edTranslateTitle.text(), edTranslateValue.text(), FCurrentIDDB,
+                               FidLanguageTranslate, FisSelectedVariable ? idTypeVariable : idTypeDocument);
+    EngineDB.sqlQuery(
+        QStringLiteral("SELECT id FROM %1 ORDER BY id DESC LIMIT 1").arg(QStringLiteral("translates")));
+    FiddbCurrentTranslate = EngineDB.isEmptyRecords() ? 0 : EngineDB.getInteger(QStringLiteral("id"));
+    EngineDB.query().close();
+    // The stored texts are now the reference and the mark follows them at once.
+    takeTranslationReference();
+    updateNodeTranslated();
+    setIsModifedProject(true);
+}
+
+void TEngineValues::updateNodeTranslated() {
+    if (!FDatabaseOpenedAndActive)
+        return;
+    const bool translated =
+        !trimLowChars(edTranslateTitle.text()).isEmpty() && !trimLowChars(edTranslateValue.text()).isEmpty();
+    TTreeNodeSearch search(edTree);
+    search.SearchByID(FCurrentIDDB);
+    if (search.isNodeFound() && search.nodeResult()->data())
+        search.nodeResult()->data()->setTranslated(translated);
+    updateNodesIcons();
+}
+
+void TEngineValues::setLanguages(int lngDefault, int lngTranslate) {
+    if (lngTranslate != FidLanguageTranslate) {
+        if (FDatabaseOpenedAndActive && isTranslateMode() && isModifedTranslate())
+            saveTranslation();
+        // The translation editors still show the previous language: nothing of theirs may be
+        // written under the new one, and the item reloads at the next selection change.
+        takeTranslationReference();
+        FiddbCurrentTranslate = 0;
+        FNeedReload = true;
+    }
+    FidLanguageDefault = lngDefault;
+    FidLanguageTranslate = lngTranslate;
+}
+
+void TEngineValues::setTextSource(const QString& sTitle, const QString& sValue, bool sEnabled) {
+    edSourceTitle.setText(sTitle);
+    edSourceValue.setText(sValue);
+    edSourceTitle.setEnabled(sEnabled);
+    edSourceValue.setEnabled(sEnabled);
+}
+
+void TEngineValues::setTextTranslate(const QString& sTitle, const QString& sValue) {
+    edTranslateTitle.setText(sTitle);
+    edTranslateValue.setText(sValue);
+}
+
+void TEngineValues::updateNodesIcons() {
+    if (FDatabaseOpenedAndActive)
+        TNodeImages(edTree).UpdateImages();
+}
+
+QString TEngineValues::GetSelectionStatistics() const {
+    if (FCurrentIDDB > 0 && !FisSelectedVariable)
+        return QStringLiteral("#doc") + QString::number(FCurrentIDDB);
+    return QStringLiteral("...");
+}
+
+QString TEngineValues::getModifedCaptionText() const {
+    return FisModifedProject ? QStringLiteral("*") : QString();
+}
+
+void TEngineValues::ResetOnClose() {
+    FidLanguageDefault = 0;
+    FidLanguageTranslate = 0;
+    setIsModifedProject(false);
+    FCurrentIDDB = 0;
+    FisUpdating = false;
+    FedNode = nullptr;
+    etalonSourceTitle.clear();
+    etalonSourceValue.clear();
+    etalonTranslateTitle.clear();
+    etalonTranslateValue.clear();
+    FiddbCurrentTranslate = 0;
+    FisSelectedVariable = false;
+    FNeedReload = true;
+}
+
+void TEngineValues::itemAboutToBeRemoved(TreeItem* item) {
+    const bool holdsNode = FedNode && (FedNode == item || item->isAncestorOf(FedNode));
+    if (holdsNode || (FCurrentIDDB > 0 && subtreeHasTag(item, FCurrentIDDB)))
+        discardCurrentItem();
+}
+
+// The current row is going away: its pending edits are dropped, not written to a deleted row.
+void TEngineValues::discardCurrentItem() {
+    FedNode = nullptr;
+    FCurrentIDDB = 0;
+    FiddbCurrentTranslate = 0;
+    FisSelectedVariable = false;
+    FNeedReload = true;
+    setTextSource(QString(), QString(), false);
+    setTextTranslate(QString(), QString());
+    edTranslateTitle.setEnabled(false);
+    edTranslateValue.setEnabled(false);
+    etalonSourceTitle.clear();
+    etalonSourceValue.clear();
+    etalonTranslateTitle.clear();
+    etalonTranslateValue.clear();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the editing state needs of an editor: its text and whether it is enabled. The desktop
+// program passes adapters over its edit controls; the command-line tool and the tests use the
+// in-memory editor below.
+
+#include <QString>
+
+class TextEditorField {
+public:
+    virtual ~TextEditorField() = default;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& value) = 0;
+    virtual bool isEnabled() const = 0;
+    virtual void setEnabled(bool value) = 0;
+};
+
+// A title editor: one line of text.
+class OneLineEditor : public TextEditorField {};
+
+// A body editor: many lines of text.
+class MultiLineEditor : public TextEditorField {};
+
+// An editor that is only memory.
+template <class Editor> class MemoryEditor : public Editor {
+public:
+    QString text() const override { return FText; }
+    void setText(const QString& value) override { FText = value; }
+    bool isEnabled() const override { return FEnabled; }
+    void setEnabled(bool value) override { FEnabled = value; }
+
+private:
+    QString FText;
+    bool FEnabled = true;
+};

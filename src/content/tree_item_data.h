@@ -1,0 +1,50 @@
+#pragma once
+// The data one content tree item carries: the fields of its content row as loaded or inserted.
+// Each tree item owns its data.
+
+#include <QString>
+
+// Kinds of content rows (idType) and of the items made for them.
+constexpr int idTypeDocument = 0;
+constexpr int idTypeVariable = 1;
+constexpr int idTypeVariablesFolder = 2; // the in-memory "[Project variables]" item, never stored
+
+// Special row ids.
+constexpr int idOwnerRoot = 0;       // owner of a root item; also the tag of "[Unsorted]"
+constexpr int idOwnerVariables = -1; // owner of every project-variable row
+constexpr int idVariablesFolder = -2;
+
+class TTreeItemData {
+public:
+    TTreeItemData(int xid, int xidOwner) : Fid(xid), FidOwner(xidOwner) {}
+
+    int id() const { return Fid; }
+    void setId(int value) { Fid = value; }
+    int idOwner() const { return FidOwner; }
+    void setIdOwner(int value) { FidOwner = value; }
+    int idType() const { return FidType; }
+    void setIdType(int value) { FidType = value; }
+    int sortPosition() const { return FsortPosition; }
+    void setSortPosition(int value) { FsortPosition = value; }
+    const QString& title() const { return Ftitle; }
+    void setTitle(const QString& value) { Ftitle = value; }
+    bool translated() const { return Ftranslated; }
+    void setTranslated(bool value) { Ftranslated = value; }
+    const QString& Value() const { return Fvalue; }
+    void setValue(const QString& value) { Fvalue = value; }
+
+    // "id: 3, owner: 1, type: 0, title: Intro"
+    QString getDebugInfo() const;
+    // Whether the body is empty once characters up to U+0020 are trimmed from both ends.
+    bool isEmptySource() const;
+    bool isSourceNotEmpty() const { return !isEmptySource(); }
+
+private:
+    int Fid;
+    int FidOwner;
+    int FidType = idTypeDocument;
+    int FsortPosition = 0;
+    QString Ftitle;
+    bool Ftranslated = false;
+    QString Fvalue;
+};

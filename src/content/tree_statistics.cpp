@@ -1,0 +1,62 @@
+#include "content/tree_statistics.h"
+
+#include "settings/text_utils.h"
+
+TTreeStatistics::TTreeStatistics(ContentTree& sTree)
+    : TTreeScanner(sTree), FLanguagesLibrary(std::make_unique<TLanguageLibrary>()) {}
+
+TTreeStatistics::~TTreeStatistics() = default;
+
+QString TTreeStatistics::languageTitle(int idLanguage, const QString& role) {
+    const TLanguageInfoItem language = FLanguagesLibrary->findLanguage(idLanguage);
+    if (FLanguagesLibrary->languageNotFound())
+        return role;
+    return QString::fromUtf16(language.title) + QStringLiteral(" (") + role + QLatin1Char(')');
+}
+
+void TTreeStatistics::updateStatistics(int lngSource, int lngTranslate) {
+    idLanguageSource = lngSource;
+    idLanguageTranslation = lngTranslate;
+    lngSourceTitle = languageTitle(lngSource, QStringLiteral("Source"));
+    lngTranslateTitle = languageTitle(lngTranslate, QStringLiteral("Translate"));
+    resetCounters();
+    ScanRootLevel();
+}
+
+void TTreeStatistics::resetCounters() {
+    FsourceDocsCompleted = 0;
+    FsourceDocsEmpty = 0;
+    FtotalDocs = 0;
+    FtranslateDocsCompleted = 0;
+    FtranslateDocsEmpty = 0;
+}
+
+void TTreeStatistics::DoScanNode(TreeItem* node) {
+    const TTreeItemData* data = node->data();
+    if (!data || data->idType() != idTypeDocument)
+        return;
+    ++FtotalDocs;
+    if (data->isEmptySource())
+        ++FsourceDocsEmpty;
+    else
+        ++FsourceDocsCompleted;
+    if (data->translated())
+        ++FtranslateDocsCompleted;
+    else
+        ++FtranslateDocsEmpty;
+}
+
+int TTreeStatistics::calcPercent(int total, int current) {
+    if (total == 0)
+        return 0;
+    return roundHalfEven(static_cast<double>(current) * 100.0 / total);
+}
+
+QString TTreeStatistics::getStatisticsInfo() const {
+    QString text = lngSourceTitle + QStringLiteral(": ") + QString::number(FtotalDocs) +
+                   QStringLiteral(" / ") + QString::number(FsourceDocsCompleted);
+    if (isTranslationMode())
+        text += QStringLiteral(", ") + lngTranslateTitle + QStringLiteral(": ") +
+                QString::number(calcPercent(FtotalDocs, FtranslateDocsCompleted)) + QLatin1Char('%');
+    return text;
+}
