@@ -296,8 +296,12 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             out_.append(u"&ldquo;");
             break;
         case stBACKSLASH_ESCAPE:
+            // An escaped "<" is meant as text; written bare it could open a tag even in safe mode.
             ++pos;
-            out_.append(FText.at(pos));
+            if (FText.at(pos) == u'<')
+                out_.append(u"&lt;");
+            else
+                out_.append(FText.at(pos));
             break;
         default:
             out_.append(c);
