@@ -1,0 +1,66 @@
+#include "app/views/form_welcome.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormWelcome::TFormWelcome(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("formWelcome"));
+    setWindowTitle(QStringLiteral("Welcome"));
+    setFixedSize(517, 413);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 10);
+
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("welcomeBand"));
+    band->setFixedHeight(113);
+    band->setStyleSheet(QStringLiteral("#welcomeBand{background-color:rgba(0,0,0,140);}"));
+    auto* bandLayout = new QVBoxLayout(band);
+    bandLayout->setContentsMargins(20, 10, 20, 10);
+    auto* heading = new QLabel(QStringLiteral("Welcome"), band);
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(30);
+    heading->setFont(headingFont);
+    lblDescription = new QLabel(QStringLiteral("Lexiweave 1.0"), band);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setTextFormat(Qt::PlainText);
+    bandLayout->addWidget(heading);
+    bandLayout->addWidget(lblDescription);
+    layout->addWidget(band);
+
+    memoGreeting = new QPlainTextEdit(greetingText(), this);
+    memoGreeting->setReadOnly(true);
+    memoGreeting->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* memoRow = new QHBoxLayout;
+    memoRow->setContentsMargins(10, 0, 10, 0);
+    memoRow->addWidget(memoGreeting);
+    layout->addLayout(memoRow, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 0, 10, 0);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+}
+
+QString TFormWelcome::description() const {
+    return lblDescription->text();
+}
+
+QString TFormWelcome::greeting() const {
+    return memoGreeting->toPlainText();
+}
+
+QString TFormWelcome::greetingText() {
+    return QStringLiteral(
+        "Thank you for installing Lexiweave!\n\n"
+        "A good way to start is the demo project: press \"Open demo\" on the start page and look around. "
+        "The video tutorial shows the main steps, and the built-in help (F1) explains every command.\n\n"
+        "Ideas and suggestions are very welcome on the product's web site.\n\n"
+        "Lexiweave keeps your work on your computer: it sends nothing over the network.");
+}

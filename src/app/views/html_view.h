@@ -1,0 +1,35 @@
+#pragma once
+// Where the program shows an HTML page (the viewer, the welcome panel). The program uses the web
+// engine view; tests use a view that only keeps the page text, so they can assert on the HTML.
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class HtmlView {
+public:
+    virtual ~HtmlView() = default;
+    // The widget to put in a layout; owned by the view object until a layout takes it.
+    virtual QWidget* widget() = 0;
+    // Shows the page; relative addresses resolve against baseUrl.
+    virtual void showPage(const QString& html, const QUrl& baseUrl) = 0;
+    // The text of the page shown last (empty after clear).
+    virtual QString pageHtml() const = 0;
+    virtual void clear() = 0;
+};
+
+// Opens an address with the desktop's default handler; false when that fails.
+using UrlOpener = std::function<bool(const QUrl&)>;
+// Makes a view; links that leave the page go to openExternal.
+using HtmlViewFactory = std::function<std::unique_ptr<HtmlView>(QWidget* parent, UrlOpener openExternal)>;
+
+// Every page gets a file base address, so that preview images given as file addresses load.
+QUrl defaultPageBaseUrl();
+
+// The web engine view: JavaScript off, no cache, navigation kept in the page except http, https
+// and mailto links, which go to openExternal; pages too large for a direct load go through a
+// temporary file.
+std::unique_ptr<HtmlView> makeWebEngineHtmlView(QWidget* parent, UrlOpener openExternal);

@@ -1,0 +1,62 @@
+#pragma once
+// What the GUI tests share: one application object for the whole run, an HTML view that keeps
+// the page text, and a dialog service that answers from a script and records every question.
+
+#include "app/dialog_service.h"
+#include "app/views/html_view.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+class QApplication;
+
+// Created on first use, before any widget; lives until the process ends.
+QApplication& testApplication();
+
+// A first base class or member that makes the application object before any widget member.
+struct WithApplication {
+    WithApplication() { testApplication(); }
+};
+
+class MemoryHtmlView : public HtmlView {
+public:
+    explicit MemoryHtmlView(QWidget* parent);
+    QWidget* widget() override { return FWidget; }
+    void showPage(const QString& html, const QUrl& baseUrl) override {
+        FHtml = html;
+        FBaseUrl = baseUrl;
+    }
+    QString pageHtml() const override { return FHtml; }
+    void clear() override { FHtml.clear(); }
+    const QUrl& baseUrl() const { return FBaseUrl; }
+
+private:
+    QWidget* FWidget;
+    QString FHtml;
+    QUrl FBaseUrl;
+};
+
+HtmlViewFactory memoryHtmlViews();
+
+class ScriptedDialogs : public DialogService {
+public:
+    void showMessage(QWidget* parent, const QString& text) override;
+    DialogAnswer ask(QWidget* parent, const QString& text, bool withCancel) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter, const QString& defaultSuffix) override;
+    QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
+    int execDialog(QDialog& dialog) override;
+
+    // Answers given in order; a question without a scripted answer fails the test.
+    std::deque<DialogAnswer> answers;
+    std::deque<QString> fileNames;
+    // Runs instead of a modal dialog (it may fill and close it); without one the dialog is rejected.
+    std::function<int(QDialog&)> onDialog;
+
+    QStringList messages;
+    QStringList questions;
+    QStringList dialogs;
+};
