@@ -1,0 +1,244 @@
+// The editing commands of the table of contents: rows written, tree order, what the file shows
+// after reopening, and the modified flag.
+
+#include "content_fixture.h"
+
+namespace {
+
+// A new project: Group-1 (1) with Document-1 (3), Group-2 (2) with Document-2 (4), the folder with
+// PROJECT_TITLE (5) to PROJECT_URL (8). Opened with Group-1 selected.
+class TreeCommandsTest : public ContentFixture {
+protected:
+    void SetUp() override { open(newProjectFile()); }
+    TTreeCommands& commands() { return session->commands(); }
+    QStringList row(int id) {
+        return rows(
+            QStringLiteral("SELECT title, sortPosition, idOwner, idType FROM content WHERE id = %1").arg(id));
+    }
+    QStringList roots() {
+        QStringList captions;
+        for (int i = 0; i < session->tree().rootCount(); ++i)
+            captions << session->tree().rootItem(i)->caption();
+        return captions;
+    }
+    // Picks an item in the tree as the user's click would, without loading it.
+    void pick(int tag) { session->tree().select(find(tag)); }
+};
+
+TEST_F(TreeCommandsTest, insertBesideASelectedRootItem) {
+    TreeItem* item = commands().insertItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TREE_SOUND(session->tree());
+    EXPECT_EQ(row(9), QStringList{"Untitled-4|4|0|0"});
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Untitled-4", "Group-2", "[Project variables]"}));
+    EXPECT_EQ(session->tree().selected(), find(1));
+    EXPECT_EQ(sourceTitle.text(), QStringLiteral("Group-1"));
+    EXPECT_TRUE(session->isModifedProject());
+    saveAndReopen();
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "Untitled-4", "[Project variables]"}));
+}
+
+TEST_F(TreeCommandsTest, insertBesideASelectedChild) {
+    pick(3);
+    commands().insertItem();
+    EXPECT_TREE_SOUND(session->tree());
+    EXPECT_EQ(row(9), QStringList{"Untitled-4|4|1|0"});
+    EXPECT_EQ(toc().mid(0, 3), (QStringList{"Group-1 #1", "  Document-1 #3", "  Untitled-4 #9"}));
+}
+
+TEST_F(TreeCommandsTest, insertWithAVariableSelectedMakesARootItemNotAnOrphan) {
+    pick(5);
+    commands().insertItem();
+    EXPECT_EQ(row(9), QStringList{"Untitled-4|4|0|0"});
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "Untitled-4", "[Project variables]"}));
+    saveAndReopen();
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "Untitled-4", "[Project variables]"}));
+}
+
+TEST_F(ContentFixture, insertWithTheFolderSelectedGoesBeforeUnsorted) {
+    open(handMadeFile(
+        {QStringLiteral("INSERT INTO content (id, title, value, sortPosition) VALUES (1, \"A\", \"\", 1)"),
+         QStringLiteral("INSERT INTO content (id, title, value, sortPosition) VALUES (2, \"B\", \"\", 2)"),
+         QStringLiteral("INSERT INTO content (id, title, value, idOwner) VALUES (3, \"Lost\", \"\", 9)"),
+         QStringLiteral("INSERT INTO content (id, title, value, idOwner, idType) VALUES (4, \"V\", "
+                        "\"\", -1, 1)")}));
+    select(idVariablesFolder);
+    session->commands().insertItem();
+    EXPECT_TREE_SOUND(session->tree());
+    EXPECT_EQ(toc(), (QStringList{"A #1", "B #2", "Untitled-5 #5", "[Unsorted]", "  Lost #3",
+                                  "[Project variables]", "  V #4"}));
+}
+
+TEST_F(ContentFixture, insertIntoAnEmptyTreeStaysAtPositionZero) {
+    open(handMadeFile(
+        {QStringLiteral("INSERT INTO content (id, title, value, idOwner, idType) VALUES (1, \"V\", "
+                        "\"\", -1, 1)")}));
+    ASSERT_TRUE(session->commands().deleteSelectedItem()); // the folder, the only root item
+    ASSERT_EQ(session->tree().rootCount(), 0);
+    ASSERT_NE(session->commands().insertItem(), nullptr);
+    EXPECT_TREE_SOUND(session->tree());
+    EXPECT_EQ(toc(), QStringList{"Untitled-1 #2"});
+}
+
+TEST_F(ContentFixture, commandsWithoutAProjectDoNothing) {
+    EXPECT_EQ(session->commands().insertItem(), nullptr);
+    EXPECT_FALSE(session->commands().deleteSelectedItem());
+    EXPECT_FALSE(session->commands().moveUp());
+    EXPECT_FALSE(session->commands().moveRight());
+    EXPECT_FALSE(session->addProjectLanguage(german));
+    EXPECT_FALSE(session->isModifedProject());
+}
+
+TEST_F(TreeCommandsTest, deleteRemovesChildrenWithTranslationsAndLeavesGrandchildrenOrphaned) {
+    session->database().sqlExecute(QStringLiteral(
+        "INSERT INTO translates (idLanguage, idOwner, title, value) VALUES (260, 1, \"a\", \"b\"), "
+        "(260, 2, \"a\", \"b\"), (260, 3, \"a\", \"b\"), (260, 4, \"a\", \"b\")"));
+    pick(2);
+    ASSERT_TRUE(commands().moveRight()); // Group-2 with Document-2 below Group-1
+    pick(1);
+    EXPECT_EQ(TTreeCommands::deleteQuestion(find(1)->caption()),
+              QStringLiteral("Do you really want to delete: Group-1? (No undo)"));
+    session->setProjectModified(false);
+    ASSERT_TRUE(commands().deleteSelectedItem());
+    EXPECT_TREE_SOUND(session->tree());
+    EXPECT_TRUE(session->isModifedProject());
+    EXPECT_EQ(rows(QStringLiteral("SELECT id FROM content WHERE idType = 0 ORDER BY id")), QStringList{"4"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT idOwner FROM translates")), QStringList{"4"});
+    EXPECT_EQ(roots(), QStringList{"[Project variables]"});
+    saveAndReopen();
+    EXPECT_EQ(toc().mid(0, 3), (QStringList{"[Unsorted]", "  Document-2 #4", "[Project variables]"}));
+}
+
+TEST_F(TreeCommandsTest, deletingTheCurrentItemDropsItsPendingEdits) {
+    session->setIdLanguageTranslate(german);
+    select(3);
+    sourceValue.setText(QStringLiteral("pending"));
+    translateTitle.setText(QStringLiteral("pending"));
+    translateValue.setText(QStringLiteral("pending"));
+    ASSERT_TRUE(commands().deleteSelectedItem());
+    EXPECT_EQ(session->values().CurrentIDDB(), 0);
+    EXPECT_EQ(session->values().edNode(), nullptr);
+    EXPECT_EQ(sourceValue.text(), QString());
+    select(1);
+    ASSERT_TRUE(session->saveDocument());
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM translates")), QStringList{"0"});
+    EXPECT_EQ(sourceTitle.text(), QStringLiteral("Group-1"));
+}
+
+TEST_F(TreeCommandsTest, deletingAnItemAboveTheCurrentOneDropsItToo) {
+    select(3);
+    sourceValue.setText(QStringLiteral("pending"));
+    pick(1);
+    ASSERT_TRUE(commands().deleteSelectedItem());
+    EXPECT_EQ(session->values().CurrentIDDB(), 0);
+    EXPECT_EQ(session->values().edNode(), nullptr);
+    EXPECT_TREE_SOUND(session->tree());
+}
+
+TEST_F(TreeCommandsTest, moveUpOnTheFirstAndDownOnTheLastChangeNothing) {
+    const QStringList before = rows(QStringLiteral("SELECT id, sortPosition FROM content ORDER BY id"));
+    EXPECT_FALSE(commands().moveUp());
+    pick(8);
+    EXPECT_FALSE(commands().moveDown());
+    EXPECT_EQ(rows(QStringLiteral("SELECT id, sortPosition FROM content ORDER BY id")), before);
+    EXPECT_FALSE(session->isModifedProject());
+}
+
+TEST_F(TreeCommandsTest, downThenUpStoresTheIndexesAsPositions) {
+    ASSERT_TRUE(commands().moveDown());
+    EXPECT_EQ(roots(), (QStringList{"Group-2", "Group-1", "[Project variables]"}));
+    EXPECT_TREE_SOUND(session->tree());
+    ASSERT_TRUE(commands().moveUp());
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "[Project variables]"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT id, sortPosition FROM content WHERE idOwner = 0 ORDER BY id")),
+              (QStringList{"1|0", "2|1"}));
+    EXPECT_EQ(session->tree().selected(), find(1));
+    EXPECT_TRUE(session->isModifedProject());
+    saveAndReopen();
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "[Project variables]"}));
+}
+
+TEST_F(TreeCommandsTest, moveLeftMakesAChildARootItem) {
+    EXPECT_FALSE(commands().moveLeft());
+    pick(3);
+    ASSERT_TRUE(commands().moveLeft());
+    EXPECT_TREE_SOUND(session->tree());
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "[Project variables]", "Document-1"}));
+    EXPECT_EQ(row(3), QStringList{"Document-1|3|0|0"});
+    EXPECT_TRUE(session->isModifedProject());
+    saveAndReopen();
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "Document-1", "[Project variables]"}));
+}
+
+TEST_F(TreeCommandsTest, moveRightRefusesTheFirstItemAndTheFolderAbove) {
+    EXPECT_FALSE(commands().moveRight());
+    pick(idVariablesFolder);
+    EXPECT_FALSE(commands().moveRight());
+    pick(3);
+    ASSERT_TRUE(commands().moveLeft()); // Document-1 now stands below the folder
+    session->setProjectModified(false);
+    EXPECT_FALSE(commands().moveRight());
+    EXPECT_EQ(row(3), QStringList{"Document-1|3|0|0"});
+    EXPECT_FALSE(session->isModifedProject());
+    EXPECT_TREE_SOUND(session->tree());
+}
+
+TEST_F(TreeCommandsTest, moveRightCarriesChildrenThatAreOrphanedAfterReopening) {
+    pick(2);
+    ASSERT_TRUE(commands().moveRight());
+    EXPECT_TREE_SOUND(session->tree());
+    EXPECT_EQ(toc().mid(0, 5), (QStringList{"Group-1 #1", "  Document-1 #3", "  Group-2 #2",
+                                            "    Document-2 #4", "[Project variables]"}));
+    EXPECT_EQ(row(2), QStringList{"Group-2|1|1|0"});
+    saveAndReopen();
+    EXPECT_EQ(toc().mid(0, 6), (QStringList{"Group-1 #1", "  Document-1 #3", "  Group-2 #2", "[Unsorted]",
+                                            "  Document-2 #4", "[Project variables]"}));
+}
+
+struct DropCase {
+    const char* name;
+    int source;
+    int destination; // 0: no destination
+    bool allowed;
+    bool marksModified;
+};
+
+class DropTest : public TreeCommandsTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropTest, followsTheDropRule) {
+    const DropCase& c = GetParam();
+    const QStringList before = rows(QStringLiteral("SELECT id, idOwner FROM content ORDER BY id"));
+    TreeItem* source = find(c.source);
+    TreeItem* destination = c.destination ? find(c.destination) : nullptr;
+    EXPECT_EQ(commands().dropItem(source, destination), c.allowed);
+    EXPECT_EQ(session->isModifedProject(), c.marksModified);
+    EXPECT_TREE_SOUND(session->tree());
+    if (c.allowed) {
+        EXPECT_EQ(source->parent(), destination);
+        EXPECT_EQ(source->index(), destination->count() - 1);
+        EXPECT_TRUE(destination->isExpanded());
+        EXPECT_EQ(row(c.source).first().section(QLatin1Char('|'), 2, 2), QString::number(c.destination));
+    } else {
+        EXPECT_EQ(rows(QStringLiteral("SELECT id, idOwner FROM content ORDER BY id")), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DropTest,
+    ::testing::Values(DropCase{"childOnRootDocument", 4, 1, true, true},
+                      DropCase{"rootWithChildrenOnRootDocument", 1, 2, true, true},
+                      DropCase{"onAChild", 4, 3, false, true}, DropCase{"onAVariable", 4, 5, false, true},
+                      DropCase{"onTheFolder", 4, idVariablesFolder, false, true},
+                      DropCase{"onItself", 1, 1, false, true}, DropCase{"onNothing", 4, 0, false, true},
+                      DropCase{"variableOnDocument", 5, 1, false, false},
+                      DropCase{"folderOnDocument", idVariablesFolder, 1, false, false}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TreeCommandsTest, droppedItemKeepsItsOldPositionAmongItsNewSiblings) {
+    ASSERT_TRUE(commands().dropItem(find(4), find(1)));
+    saveAndReopen();
+    EXPECT_EQ(toc().mid(0, 4),
+              (QStringList{"Group-1 #1", "  Document-2 #4", "  Document-1 #3", "Group-2 #2"}));
+}
+
+} // namespace
