@@ -1,0 +1,57 @@
+// The project's further languages: listing, adding and deleting.
+
+#include "content_fixture.h"
+
+namespace {
+
+QStringList titles(const std::vector<TLanguageItem>& languages) {
+    QStringList result;
+    for (const TLanguageItem& language : languages)
+        result << language.getFullTitle();
+    return result;
+}
+
+TEST_F(ContentFixture, languagesAreListedInTheOrderAddedAndDeletedById) {
+    open(newProjectFile());
+    EXPECT_TRUE(session->projectLanguages().empty());
+    ASSERT_TRUE(session->addProjectLanguage(german));
+    EXPECT_TRUE(session->isModifedProject());
+    ASSERT_TRUE(session->addProjectLanguage(french));
+    ASSERT_TRUE(session->addProjectLanguage(german));
+    session->database().sqlExecute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (7)"));
+    EXPECT_EQ(titles(session->projectLanguages()),
+              (QStringList{"German (Germany)", "French (France)", "German (Germany)"}));
+    EXPECT_EQ(session->projectLanguages().front().idLanguage(), german);
+
+    session->setProjectModified(false);
+    ASSERT_TRUE(session->deleteProjectLanguage(german));
+    EXPECT_TRUE(session->isModifedProject());
+    EXPECT_EQ(titles(session->projectLanguages()), QStringList{"French (France)"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT idLanguage, sortPosition FROM languages ORDER BY id")),
+              (QStringList{"240|0", "7|0"}));
+}
+
+TEST_F(ContentFixture, unknownLanguageIsNotAdded) {
+    open(newProjectFile());
+    EXPECT_FALSE(session->addProjectLanguage(7));
+    EXPECT_FALSE(session->addProjectLanguage(0));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM languages")), QStringList{"0"});
+    EXPECT_FALSE(session->isModifedProject());
+}
+
+TEST_F(ContentFixture, deletingALanguageKeepsItsTranslations) {
+    open(newProjectFile());
+    session->addProjectLanguage(german);
+    session->setIdLanguageTranslate(german);
+    select(3);
+    translateTitle.setText(QStringLiteral("Titel"));
+    translateValue.setText(QStringLiteral("Text"));
+    session->saveCurrentItem(true, true);
+    session->deleteProjectLanguage(german);
+    session->addProjectLanguage(german);
+    session->reloadCurrentItem();
+    EXPECT_EQ(translateValue.text(), QStringLiteral("Text"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM translates")), QStringList{"1"});
+}
+
+} // namespace
