@@ -4,6 +4,13 @@ const std::vector<CliCommand>& cliCommands() {
     static const std::vector<CliCommand> commands{
         {"new", "new FILE --title TEXT --description TEXT [--copyright TEXT] --language ID",
          "create a project file with its sample content", runNewCommand},
+        {"tree", "tree FILE", "print the table of contents with the row ids", runTreeCommand},
+        {"stats", "stats FILE [--translation ID]",
+         "print the document statistics, with the translation marks of a language", runStatsCommand},
+        {"export",
+         "export FILE [--out DIR] [--style light|gray|blue|dark|1|2|3|4] [--include-css] "
+         "[--no-language-links]",
+         "export the project to HTML pages, one per language, and print their paths", runExportCommand},
     };
     return commands;
 }

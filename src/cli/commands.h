@@ -15,3 +15,6 @@ struct CliCommand {
 const std::vector<CliCommand>& cliCommands();
 
 int runNewCommand(const QStringList& args);
+int runTreeCommand(const QStringList& args);
+int runStatsCommand(const QStringList& args);
+int runExportCommand(const QStringList& args);

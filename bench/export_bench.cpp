@@ -1,0 +1,174 @@
+// Exports a generated project of 2,500 topics in four languages (10,000 topic texts of about
+// 5 KB of Markdown) and prints the time and peak memory of the run, beside a plain loop that reads
+// the same texts from SQLite and converts them with md4c.
+
+#include "content/engine_tree.h"
+#include "export/html_docs_export.h"
+#include "project/document_properties.h"
+#include "project/project_session.h"
+#include "project/sqlite_connection.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <md4c-html.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int sectionCount = 50;
+constexpr int topicsPerSection = 49; // 50 sections + 2,450 topics = 2,500 exported topics
+const int furtherLanguages[] = {260, 240, 470};
+
+QString topicText(int topic, int language) {
+    QString text;
+    int part = 0;
+    while (text.size() < 5000) {
+        const int n = topic * 7 + part++;
+        text += QStringLiteral("## Step %1 of the task %2\n\n").arg(n).arg(language);
+        text += QStringLiteral(
+                    "To configure the *widget* open the **Settings** window and choose "
+                    "[the options page](https://example.org/docs/%1 \"Options\"). The value `max_items` "
+                    "limits the list; see also <https://example.org/faq>.\n\n")
+                    .arg(n);
+        text += QStringLiteral("- First item with _emphasis_\n- Second item with a [link][ref%1]\n"
+                               "- Third item &amp; more\n\n")
+                    .arg(n % 5);
+        text += QStringLiteral("1. Open the file\n2. Edit the `config.ini`\n3. Save it\n\n");
+        text += QStringLiteral("    int value = compute(%1);\n    return value * 2;\n\n").arg(n);
+        text += QStringLiteral("> Note: changes apply after a restart of the service.\n\n");
+        text += QStringLiteral("[ref%1]: https://example.org/ref/%1\n\n").arg(n % 5);
+    }
+    return text;
+}
+
+QString makeProject(const QString& folder) {
+    TDocumentProperties properties;
+    properties.setDocumentTitle(QStringLiteral("Benchmark"));
+    properties.setDocumentDescription(QStringLiteral("Generated"));
+    properties.setDefaultLanguageID(220);
+    properties.setFilename(folder + QStringLiteral("/bench.lwdoc"));
+    ProjectSession maker(nullptr);
+    if (!maker.createDocument(properties))
+        std::exit(1);
+
+    SqliteConnection db;
+    db.open(properties.Filename());
+    db.execute(QStringLiteral("BEGIN"));
+    db.execute(QStringLiteral("DELETE FROM content WHERE idOwner >= 0"));
+    for (const int language : furtherLanguages)
+        db.execute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (%1)").arg(language));
+    SqliteStatement content =
+        db.prepare(QStringLiteral("INSERT INTO content (id, title, value, idOwner, sortPosition) VALUES "
+                                  "(:id, :title, :value, :owner, :pos)"));
+    SqliteStatement translation =
+        db.prepare(QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) VALUES "
+                                  "(:lang, :owner, 0, :title, :value)"));
+    int id = 100;
+    const auto add = [&](int owner, int position) {
+        const int row = ++id;
+        content.bindAll({{QStringLiteral(":id"), row},
+                         {QStringLiteral(":title"), QStringLiteral("Topic %1").arg(row)},
+                         {QStringLiteral(":value"), topicText(row, 220)},
+                         {QStringLiteral(":owner"), owner},
+                         {QStringLiteral(":pos"), position}});
+        content.step();
+        content.reset();
+        for (const int language : furtherLanguages) {
+            translation.bindAll({{QStringLiteral(":lang"), language},
+                                 {QStringLiteral(":owner"), row},
+                                 {QStringLiteral(":title"), QStringLiteral("Thema %1").arg(row)},
+                                 {QStringLiteral(":value"), topicText(row, language)}});
+            translation.step();
+            translation.reset();
+        }
+        return row;
+    };
+    for (int s = 0; s < sectionCount; ++s) {
+        const int section = add(0, s + 1);
+        for (int t = 0; t < topicsPerSection; ++t)
+            add(section, t + 1);
+    }
+    db.execute(QStringLiteral("COMMIT"));
+    return properties.Filename();
+}
+
+void exportProject(const QString& file, const QString& out) {
+    ProjectSession session(nullptr);
+    if (!session.openDocument(file))
+        std::exit(1);
+    ContentTree tree;
+    session.database().sqlQuery(QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
+    TEngineTree(tree).readFromDB(session.database().query());
+    TExportData data;
+    data.setExportStyle(1);
+    data.setFolderExport(out);
+    data.setAddLanguagesLinks(true);
+    THTMLDocsExport exporter(tree, data, session.database());
+    exporter.generateHTML();
+}
+
+void collect(const MD_CHAR* text, MD_SIZE size, void* sink) {
+    static_cast<QByteArray*>(sink)->append(text, static_cast<qsizetype>(size));
+}
+
+// Reads every topic text and converts it with md4c: the floor for an export of the same texts.
+qint64 plainLoop(const QString& file, qint64& bytes) {
+    QElapsedTimer timer;
+    timer.start();
+    SqliteConnection db;
+    db.open(file, SqliteConnection::Mode::ReadOnlyImmutable);
+    SqliteStatement rows = db.prepare(QStringLiteral(
+        "SELECT value FROM content WHERE idOwner >= 0 UNION ALL SELECT value FROM translates"));
+    bytes = 0;
+    while (rows.step()) {
+        const QByteArray text = rows.columnValue(0).toString().toUtf8();
+        QByteArray html;
+        md_html(text.constData(), static_cast<MD_SIZE>(text.size()), collect, &html, 0, 0);
+        bytes += html.size();
+    }
+    return timer.elapsed();
+}
+
+// Runs the export in a child process so that its peak memory is its own.
+void measureExport(const QString& file, const QString& out, qint64& milliseconds, long& peakKb) {
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        exportProject(file, out);
+        std::_Exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    milliseconds = timer.elapsed();
+    peakKb = usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    std::printf("generating the project...\n");
+    const QString file = makeProject(folder.path());
+
+    qint64 exportMs = 0;
+    long peakKb = 0;
+    measureExport(file, folder.path() + QStringLiteral("/out"), exportMs, peakKb);
+    qint64 htmlBytes = 0;
+    const qint64 plainMs = plainLoop(file, htmlBytes);
+
+    std::printf("topics: %d in 4 languages (%d topic texts)\n", sectionCount * (topicsPerSection + 1),
+                sectionCount * (topicsPerSection + 1) * 4);
+    std::printf("export:               %6lld ms, peak memory %ld MB\n", static_cast<long long>(exportMs),
+                peakKb / 1024);
+    std::printf("plain read + md4c:    %6lld ms (%lld MB of HTML)\n", static_cast<long long>(plainMs),
+                static_cast<long long>(htmlBytes >> 20));
+    std::printf("ratio export / plain: %.2f\n", static_cast<double>(exportMs) / static_cast<double>(plainMs));
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/private_session.h"
+#include "export/export_data.h"
+#include "export/export_error.h"
+#include "export/html_docs_export.h"
+#include "settings/app_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+
+// The style id of a --style value: a name or a number from 1 to 4; 0 when unknown.
+int parseStyle(const QString& text) {
+    for (int id = styleLight; id <= styleDark; ++id)
+        if (text.compare(styleTitle(id), Qt::CaseInsensitive) == 0 || text == QString::number(id))
+            return id;
+    return 0;
+}
+
+} // namespace
+
+int runExportCommand(const QStringList& args) {
+    QString error;
+    const auto line =
+        CommandLine::parse(args, {QStringLiteral("out"), QStringLiteral("style")},
+                           {QStringLiteral("include-css"), QStringLiteral("no-language-links")}, error);
+    if (!line || line->positional().size() != 1) {
+        printError(line
+                       ? QStringLiteral("usage: lexiweave-cli export FILE [--out DIR] [--style "
+                                        "light|gray|blue|dark|1|2|3|4] [--include-css] [--no-language-links]")
+                       : error);
+        return exitUsage;
+    }
+    const QString projectFile = line->positional().first();
+    const int style =
+        line->has(QStringLiteral("style")) ? parseStyle(line->value(QStringLiteral("style"))) : styleLight;
+    if (style == 0) {
+        printError(QStringLiteral("unknown style: ") + line->value(QStringLiteral("style")));
+        return exitUsage;
+    }
+
+    TExportData data;
+    data.setExportStyle(style);
+    data.setStyleTitle(styleTitle(style));
+    data.setFolderExport(line->has(QStringLiteral("out")) ? line->value(QStringLiteral("out"))
+                                                          : defaultExportFolder(projectFile));
+    data.setIncludeCssInHtml(line->has(QStringLiteral("include-css")));
+    data.setAddLanguagesLinks(!line->has(QStringLiteral("no-language-links")));
+
+    PrivateSession project;
+    if (!project.open(projectFile))
+        return exitFailure;
+    ContentSession& session = project.session();
+
+    const QString folder = includeTrailingBackslash(data.FolderExport());
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        printError(QStringLiteral("Can not create folder: ") + folder);
+        return exitFailure;
+    }
+
+    THTMLDocsExport exporter(session.tree(), data, session.database());
+    exporter.setProjectFilename(projectFile);
+    StderrMessages messages;
+    exporter.setMessageSink(&messages);
+    if (isatty(STDERR_FILENO)) {
+        exporter.setProgressCallback([](const ExportProgress& progress) {
+            std::fprintf(stderr, "\r%s (%d of %d): %d / %d topics  ",
+                         progress.languageTitle.toUtf8().constData(), progress.languageIndex + 1,
+                         progress.languageCount, progress.topicsDone, progress.topicsTotal);
+            std::fflush(stderr);
+            return true;
+        });
+    }
+    try {
+        exporter.generateHTML();
+    } catch (const ExportError& failure) {
+        if (isatty(STDERR_FILENO))
+            std::fputs("\n", stderr);
+        printError(failure.message());
+        return exitFailure;
+    }
+    if (isatty(STDERR_FILENO))
+        std::fputs("\n", stderr);
+    for (const QString& page : exporter.writtenPages())
+        printOut(page);
+    return 0;
+}

@@ -1,0 +1,313 @@
+#include "export/base_exporter.h"
+
+#include "content/tree_item_data.h"
+#include "export/export_error.h"
+#include "markdown/markdown_processor.h"
+#include "project/engine_database.h"
+#include "settings/app_paths.h"
+#include "settings/message_sink.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTimeZone>
+
+namespace {
+
+const QString productName = QStringLiteral("Lexiweave");
+const QString productVersion = QStringLiteral("Lexiweave 1.0");
+const QString productHomePage = QStringLiteral("https://lexiweave.org/");
+
+// Today's date for the generator fields; SOURCE_DATE_EPOCH (seconds since 1970, UTC) makes
+// builds reproducible.
+QString exportDate() {
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok)
+        return QDateTime::fromSecsSinceEpoch(epoch, QTimeZone::utc())
+            .date()
+            .toString(QStringLiteral("yyyy-MM-dd"));
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+class ExportCancelled {};
+
+} // namespace
+
+TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
+    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB) {}
+
+TBaseExporter::~TBaseExporter() = default;
+
+QString TBaseExporter::joinLines(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void TBaseExporter::writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
+                          file.errorString() + QLatin1Char(')'));
+}
+
+bool TBaseExporter::isDefaultLanguage() const {
+    // The first page of a run is the default language's, whatever its id: a default id missing
+    // from the language table must not send the first page to another language's translations.
+    return idLanguage == 0 || FLanguagePosition == 0;
+}
+
+void TBaseExporter::initDefaultExportFolder() {
+    if (!FexportFolder.isEmpty())
+        return;
+    FexportFolder = FProjectFilename.isEmpty() ? getDocumentsFolder(false) + QStringLiteral("export")
+                                               : defaultExportFolder(FProjectFilename);
+    QDir().mkpath(FexportFolder);
+}
+
+bool TBaseExporter::generateHTML() {
+    initDefaultExportFolder();
+    // Pages and the style sheet go straight into the folder; a failure to make it shows in the
+    // first write.
+    QDir().mkpath(FexportFolder);
+    idLanguage = 0;
+    templateVariables.clear();
+    FfilenameForPreview.clear();
+    FWrittenPages.clear();
+    onInitVariables();
+    readLanguagesFromDB();
+    if (listLanguages.size() <= 1)
+        exportConfig.setAddLanguagesLinks(false);
+    if (!exportConfig.IncludeCssInHtml())
+        onSaveStyle();
+    idLanguage = 0;
+    FProgressState = {};
+    FProgressState.languageCount = static_cast<int>(listLanguages.size());
+    try {
+        for (size_t i = 0; i < listLanguages.size(); ++i) {
+            clearRenderedData();
+            FLanguagePosition = static_cast<int>(i);
+            idLanguage = listLanguages[i].idLanguage();
+            FProgressState.languageIndex = FLanguagePosition;
+            FProgressState.languageTitle = listLanguages[i].Title();
+            generateOneLanguage();
+        }
+    } catch (const ExportCancelled&) {
+        idLanguage = 0;
+        return false;
+    }
+    idLanguage = 0;
+    return true;
+}
+
+void TBaseExporter::onInitVariables() {
+    EngineDB.sqlQuery(QStringLiteral("SELECT * FROM options"));
+    SqlQuery& query = EngineDB.query();
+    if (query.isActive())
+        for (query.first(); !query.eof(); query.next())
+            if (EngineDB.getString(QStringLiteral("idKey")) == QLatin1String("defLanguage"))
+                defaultIdLanguage = EngineDB.getInteger(QStringLiteral("intValue"));
+    query.close();
+}
+
+void TBaseExporter::readLanguagesFromDB() {
+    listLanguages.clear();
+    if (defaultIdLanguage <= 0)
+        defaultIdLanguage = 1;
+    listLanguages.emplace_back(languagesLibrary.findLanguage(defaultIdLanguage));
+    EngineDB.sqlQuery(QStringLiteral("SELECT * from languages"));
+    SqlQuery& query = EngineDB.query();
+    if (query.isActive()) {
+        for (query.first(); !query.eof(); query.next()) {
+            const TLanguageInfoItem row =
+                languagesLibrary.findLanguage(EngineDB.getInteger(QStringLiteral("idLanguage")));
+            // A row naming no known language would otherwise export the fallback language again.
+            if (!languagesLibrary.languageNotFound())
+                listLanguages.emplace_back(row);
+        }
+    }
+    query.close();
+}
+
+void TBaseExporter::onSaveStyle() {
+    QStringList css;
+    doRenderStyle(css);
+    writeFile(includeTrailingBackslash(FexportFolder) + QStringLiteral("style.css"),
+              joinLines(css).toLatin1());
+}
+
+void TBaseExporter::loadDocRows() {
+    FDocRows.clear();
+    // One read per language instead of one query per topic; the first row of an owner wins,
+    // as a per-topic query would return it.
+    const QString sql =
+        isDefaultLanguage()
+            ? QStringLiteral("SELECT id, title, value FROM content")
+            : QStringLiteral("SELECT idOwner AS id, title, value FROM translates WHERE idLanguage = %1 "
+                             "ORDER BY rowid")
+                  .arg(idLanguage);
+    SqlQuery query;
+    query.open(EngineDB.connection(), sql);
+    const int idColumn = query.columnIndex(QStringLiteral("id"));
+    const int titleColumn = query.columnIndex(QStringLiteral("title"));
+    const int valueColumn = query.columnIndex(QStringLiteral("value"));
+    FDocRows.reserve(query.recordCount());
+    for (; !query.eof(); query.next()) {
+        const int id = query.value(idColumn).toInt();
+        if (!FDocRows.contains(id))
+            FDocRows.insert(id, {query.value(titleColumn).toString(), query.value(valueColumn).toString()});
+    }
+}
+
+std::unique_ptr<TTreeItemData> TBaseExporter::readDoc(int iddb) {
+    auto item = std::make_unique<TTreeItemData>(iddb, 0);
+    const auto found = FDocRows.constFind(iddb);
+    if (found != FDocRows.cend()) {
+        item->setTitle(found->first);
+        item->setValue(found->second);
+    }
+    return item;
+}
+
+void TBaseExporter::generateOneLanguage() {
+    renderLanguageNavigation();
+    readTemplateVars();
+    prepareDynamicTemplateVars();
+    loadDocRows();
+    doRenderGlobalStart();
+    isModeContent = true;
+    scanTree();
+    FProgressState.topicsTotal = FProgressState.topicsDone;
+    FProgressState.topicsDone = 0;
+    isModeContent = false;
+    scanTree();
+    doRenderGlobalEnd();
+    saveCurrentLanguage();
+    FDocRows.clear();
+}
+
+void TBaseExporter::renderLanguageNavigation() {
+    doRenderLngNaviStart();
+    for (size_t i = 0; i < listLanguages.size(); ++i)
+        doRenderLngNaviItem(static_cast<int>(i));
+    doRenderLngNaviEnd();
+}
+
+void TBaseExporter::countTopic() {
+    ++FProgressState.topicsDone;
+    if (!isModeContent && FProgress && !FProgress(FProgressState))
+        throw ExportCancelled();
+}
+
+void TBaseExporter::onScanStart() {
+    isModeContent ? doRenderContentStart() : doRenderDocsStart();
+}
+
+void TBaseExporter::onScanComplete() {
+    isModeContent ? doRenderContentEnd() : doRenderDocsEnd();
+}
+
+void TBaseExporter::onStartLevel(const ContentTreeNode& node) {
+    isModeContent ? doRenderContentLevelStart(nodeId(node)) : doRenderDocsLevelStart(nodeId(node));
+    countTopic();
+}
+
+void TBaseExporter::onLevelItem(const ContentTreeNode& node) {
+    isModeContent ? doRenderContentLevelItem(nodeId(node)) : doRenderDocsLevelItem(nodeId(node));
+    countTopic();
+}
+
+void TBaseExporter::onEndLevel(const ContentTreeNode& /*node*/) {
+    isModeContent ? doRenderContentLevelEnd() : doRenderDocsLevelEnd();
+}
+
+void TBaseExporter::saveCurrentLanguage() {
+    QString text = getExportValue();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+
+    const TLanguageItem language(languagesLibrary.findLanguage(idLanguage));
+    const QString path = includeTrailingBackslash(FexportFolder) + QStringLiteral("index-") +
+                         language.idXXX().toLower() + QStringLiteral(".html");
+    if (FWrittenPages.contains(path)) {
+        // The same page twice (a language added twice, or the default language added again):
+        // keep the page written first.
+        if (FMessages)
+            FMessages->showMessage(QStringLiteral("Skipped a second page for the same language: ") + path);
+        return;
+    }
+    if (FfilenameForPreview.isEmpty())
+        FfilenameForPreview = path;
+    writeFile(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    FWrittenPages << path;
+}
+
+QString TBaseExporter::renderDocValue(const QString& text) {
+    QString prepared;
+    {
+        TVarParcer parser(EngineDB, &FImages);
+        const bool create = needCreateImagesFolder;
+        needCreateImagesFolder = false;
+        parser.setBaseFolder(FexportFolder, create);
+        prepared = parser.parceBeforeRender(text, true);
+    }
+    const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    return processor->process(prepared);
+}
+
+void TBaseExporter::addTemplateVar(const QString& idKey, const QString& Value) {
+    templateVariables.set(idKey, Value);
+}
+
+void TBaseExporter::readTemplateVars() {
+    templateVariables.clear();
+    const bool source = isDefaultLanguage();
+    const QString sql =
+        source ? QStringLiteral("SELECT * FROM content WHERE idOwner = %1").arg(-1)
+               : QStringLiteral("SELECT * FROM translates WHERE (idLanguage = %1) and (idType = 1)")
+                     .arg(idLanguage);
+    SqlQuery query;
+    query.open(EngineDB.connection(), sql);
+    for (; !query.eof(); query.next()) {
+        QString name = query.fieldString(QStringLiteral("title"));
+        if (!source && name.isEmpty())
+            name = getSourceTitle(query.fieldInt(QStringLiteral("idOwner")), QString());
+        addTemplateVar(name, query.fieldString(QStringLiteral("value")));
+    }
+}
+
+void TBaseExporter::prepareDynamicTemplateVars() {
+    QString linkText = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
+    QString linkUrl = templateVariables.value(QStringLiteral("PROJECT_URL"));
+    if (linkText.isEmpty() || linkUrl.isEmpty()) {
+        linkText = QStringLiteral("This file was created with the %1").arg(productName);
+        linkUrl = productHomePage;
+    }
+    addTemplateVar(QStringLiteral("PROJECT_BOTTOM_LINK"),
+                   QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>").arg(linkUrl, linkText));
+    addTemplateVar(QStringLiteral("LXW_INFO"), getHiddefFiend(QStringLiteral("generator"), productVersion) +
+                                                   getHiddefFiend(QStringLiteral("date"), exportDate()) +
+                                                   getHiddefFiend(QStringLiteral("url"), productHomePage));
+}
+
+QString TBaseExporter::getSourceTitle(int id, const QString& defValue) {
+    FQueryExtra.open(
+        EngineDB.connection(),
+        QStringLiteral("SELECT * FROM %1 WHERE id = %2").arg(QStringLiteral("content"), QString::number(id)));
+    const QString title = FQueryExtra.eof() ? defValue : FQueryExtra.fieldString(QStringLiteral("title"));
+    FQueryExtra.close();
+    return title;
+}
+
+QString TBaseExporter::getHiddefFiend(const QString& sName, const QString& sValue) {
+    return QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">").arg(sName, sValue);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Rewrites the image references "({img-id:N})" of a topic text into link targets: in export mode
+// a relative path into the export's "images" folder, copying the image there; in preview mode a
+// file address of the stored image.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+class TEngineDatabase;
+
+// The image rows and the copies already made during one export run, shared by the parsers of
+// that run so that every row is read once and every image copied once.
+class ExportImageCache {
+public:
+    // The stored file name of image id, or nothing when the project has no such image.
+    std::optional<QString> filename(TEngineDatabase& db, int id);
+    // Records that id was copied in this run; false when it already was.
+    bool markCopied(int id) { return !FCopied.contains(id) && (FCopied.insert(id), true); }
+
+private:
+    bool FLoaded = false;
+    QHash<int, QString> FFilenames;
+    QSet<int> FCopied;
+};
+
+class TVarParcer {
+public:
+    // db is not owned; cache (not owned, may be null) is shared by the parsers of one export run.
+    explicit TVarParcer(TEngineDatabase& db, ExportImageCache* cache = nullptr);
+
+    // Switches to export mode: images go to sFolder + "images/"; needCreate creates sFolder.
+    void setBaseFolder(const QString& sFolder, bool needCreate);
+    // The text with its image references rewritten; the mode follows from the base folder alone.
+    QString parceBeforeRender(const QString& txt, bool finalRender);
+
+    // "img" + id + the lower-case extension of the stored file's name ("img12.png", "img12").
+    static QString exportedImageName(int id, const QString& storedFilename);
+
+private:
+    QString imageTarget(int id);
+    void copyImage(int id, const QString& source, const QString& destination);
+
+    TEngineDatabase& EngineDB;
+    ExportImageCache* FCache;
+    ExportImageCache FOwnCache;
+    QString folder;
+};
