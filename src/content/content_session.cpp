@@ -46,10 +46,10 @@ void ContentSession::enableTranslationEditors(bool value) {
 
 void ContentSession::loadDocumentContent() {
     FValues->setDatabaseOpenedAndActive(true);
-    SqlQuery& query = database().query();
-    // Opened directly, so that a file that cannot be read ends the open as a database error.
-    query.open(database().connection(), QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
-    TEngineTree(FTree).readFromDB(query);
+    // Prepared directly, so that a file that cannot be read ends the open as a database error.
+    SqliteStatement statement =
+        database().connection().prepare(QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
+    TEngineTree(FTree).readFromDB(statement);
 }
 
 void ContentSession::documentOpened() {

@@ -73,10 +73,9 @@ void ContentTree::removeObserver(ContentTreeObserver* observer) {
 }
 
 template <class Call> void ContentTree::notify(Call call) {
-    // A copy, so that an observer may unregister while it is told.
-    const std::vector<ContentTreeObserver*> observers = FObservers;
-    for (ContentTreeObserver* observer : observers)
-        call(*observer);
+    // By index, so that an observer may register or unregister while it is told.
+    for (size_t i = 0; i < FObservers.size(); ++i)
+        call(*FObservers[i]);
 }
 
 void ContentTree::itemChanged(TreeItem* item) {

@@ -4,9 +4,6 @@
 
 #include <QHash>
 
-// The rows are placed as if each root row were inserted at the front of the root level, every
-// other row appended below "[Unsorted]", and those then attached to their owners from the last to
-// the first; building the final order directly keeps the load linear.
 void TEngineTree::readFromDB(SqlQuery& query) {
     std::vector<std::unique_ptr<TTreeItemData>> rows;
     if (query.isActive()) {
@@ -16,6 +13,21 @@ void TEngineTree::readFromDB(SqlQuery& query) {
             rows.push_back(reader.read());
     }
     query.close();
+    build(rows);
+}
+
+void TEngineTree::readFromDB(SqliteStatement& statement) {
+    std::vector<std::unique_ptr<TTreeItemData>> rows;
+    const ContentRowReader reader(statement);
+    while (statement.step())
+        rows.push_back(reader.read());
+    build(rows);
+}
+
+// The rows are placed as if each root row were inserted at the front of the root level, every
+// other row appended below "[Unsorted]", and those then attached to their owners from the last to
+// the first; building the final order directly keeps the load linear.
+void TEngineTree::build(std::vector<std::unique_ptr<TTreeItemData>>& rows) {
 
     tree.beginUpdate();
     tree.beginReset();

@@ -6,6 +6,10 @@
 
 #include "content/content_tree.h"
 #include "project/sql_query.h"
+#include "project/sqlite_connection.h"
+
+#include <memory>
+#include <vector>
 
 class TEngineTree {
 public:
@@ -15,6 +19,9 @@ public:
     // "SELECT * FROM content ORDER BY sortPosition DESC", and closes the query. Takes time linear
     // in the rows.
     void readFromDB(SqlQuery& query);
+    // The same from a statement of that text, stepped to its end here; reading the rows as they
+    // come saves holding them all twice.
+    void readFromDB(SqliteStatement& statement);
     void clearTree() { tree.clear(); }
 
     TreeItem* nodeUnsorted() const { return FnodeUnsorted; }
@@ -24,6 +31,8 @@ public:
     static QString variablesCaption() { return QStringLiteral("[Project variables]"); }
 
 private:
+    void build(std::vector<std::unique_ptr<TTreeItemData>>& rows);
+
     ContentTree& tree;
     TreeItem* FnodeUnsorted = nullptr;
     TreeItem* FnodeVariables = nullptr;

@@ -1,13 +1,14 @@
 #include "content/translation_scanner.h"
 
 #include "project/engine_database.h"
-#include "settings/text_utils.h"
 
 #include <QHash>
 
 void TTranslationScanner::readTranslation(TEngineDatabase& db, int idLanguage) {
     QHash<int, TTreeItemData*> itemsById;
-    for (TreeItem* item : tree.allItems()) {
+    const std::vector<TreeItem*> items = tree.allItems();
+    itemsById.reserve(static_cast<qsizetype>(items.size()));
+    for (TreeItem* item : items) {
         if (TTreeItemData* data = item->data()) {
             data->setTranslated(false);
             itemsById.insert(data->id(), data);
@@ -27,8 +28,8 @@ void TTranslationScanner::readTranslation(TEngineDatabase& db, int idLanguage) {
             if (type != idTypeDocument && type != idTypeVariable)
                 continue;
             if (TTreeItemData* data = itemsById.value(query.value(idOwner).toInt(), nullptr))
-                data->setTranslated(!trimLowChars(query.value(title).toString()).isEmpty() &&
-                                    !trimLowChars(query.value(value).toString()).isEmpty());
+                data->setTranslated(hasVisibleText(query.value(title).toString()) &&
+                                    hasVisibleText(query.value(value).toString()));
         }
     }
     query.close();

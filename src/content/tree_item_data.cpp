@@ -1,6 +1,6 @@
 #include "content/tree_item_data.h"
 
-#include "settings/text_utils.h"
+#include <algorithm>
 
 QString TTreeItemData::getDebugInfo() const {
     return QStringLiteral("id: %1, owner: %2, type: %3, title: %4")
@@ -10,6 +10,10 @@ QString TTreeItemData::getDebugInfo() const {
         .arg(Ftitle);
 }
 
+bool hasVisibleText(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x20; });
+}
+
 bool TTreeItemData::isEmptySource() const {
-    return trimLowChars(Fvalue).isEmpty();
+    return !hasVisibleText(Fvalue);
 }

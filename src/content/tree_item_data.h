@@ -14,6 +14,10 @@ constexpr int idOwnerRoot = 0;       // owner of a root item; also the tag of "[
 constexpr int idOwnerVariables = -1; // owner of every project-variable row
 constexpr int idVariablesFolder = -2;
 
+// Whether anything is left of the text once characters up to U+0020 are trimmed from both ends;
+// the same as a non-empty trimLowChars, without making the trimmed copy.
+bool hasVisibleText(const QString& text);
+
 class TTreeItemData {
 public:
     TTreeItemData(int xid, int xidOwner) : Fid(xid), FidOwner(xidOwner) {}
