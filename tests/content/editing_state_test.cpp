@@ -4,6 +4,8 @@
 #include "content/node_images.h"
 #include "content_fixture.h"
 
+#include <QFile>
+
 namespace {
 
 // A new project, opened with "Group-1" (id 1) selected. Document-1 is 3, PROJECT_TITLE 5.
@@ -169,6 +171,20 @@ TEST_F(EditingStateTest, pendingEditsDoNotFollowIntoTheNextProject) {
     EXPECT_EQ(contentRow(1), QStringList{"Group-1|Group 1 information"});
     EXPECT_EQ(fileRows(first, QStringLiteral("SELECT * FROM content")), before);
     EXPECT_EQ(session->idLanguageTranslate(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentFixture, endingTheSessionClosesTheProjectAndRemovesTheWorkingCopy) {
+    open(newProjectFile());
+    sourceValue.setText(QStringLiteral("never saved"));
+    ASSERT_TRUE(QFile::exists(currentFile + QLatin1Char('~')));
+    session.reset();
+    EXPECT_FALSE(QFile::exists(currentFile + QLatin1Char('~')));
+    EXPECT_EQ(fileRows(currentFile, QStringLiteral("SELECT value FROM content WHERE id = 1")),
+              QStringList{"Group 1 information"});
 }
 
 } // namespace
