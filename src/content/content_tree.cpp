@@ -85,15 +85,18 @@ void ContentTree::itemChanged(TreeItem* item) {
 
 std::vector<TreeItem*> ContentTree::allItems() const {
     std::vector<TreeItem*> items;
-    std::vector<const TreeItem*> pending{&FRoot};
+    std::vector<TreeItem*> pending;
     // Depth first with an explicit stack, children pushed in reverse to come out in order.
-    while (!pending.empty()) {
-        const TreeItem* item = pending.back();
-        pending.pop_back();
-        for (auto child = item->FChildren.rbegin(); child != item->FChildren.rend(); ++child)
+    const auto pushChildren = [&pending](const TreeItem& parent) {
+        for (auto child = parent.FChildren.rbegin(); child != parent.FChildren.rend(); ++child)
             pending.push_back(child->get());
-        if (item != &FRoot)
-            items.push_back(const_cast<TreeItem*>(item));
+    };
+    pushChildren(FRoot);
+    while (!pending.empty()) {
+        TreeItem* item = pending.back();
+        pending.pop_back();
+        items.push_back(item);
+        pushChildren(*item);
     }
     return items;
 }

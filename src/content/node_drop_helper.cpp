@@ -2,7 +2,7 @@
 
 #include "content/content_tree.h"
 
-TNodeDropHelper::TNodeDropHelper(TreeItem* sNode) : node(sNode) {
+TNodeDropHelper::TNodeDropHelper(const TreeItem* sNode) : node(sNode) {
     FisValid = node && node->data();
     if (!FisValid)
         return;
@@ -27,12 +27,12 @@ void TNodeDropHelper::setIdOwner(int value) {
 bool mayHoldDocuments(const TreeItem* parent) {
     if (!parent)
         return true;
-    const TNodeDropHelper helper(const_cast<TreeItem*>(parent));
+    const TNodeDropHelper helper(parent);
     return helper.isDocument() && helper.isRootLevel();
 }
 
 bool mayPlace(const TreeItem* item, const TreeItem* newParent) {
-    const TNodeDropHelper helper(const_cast<TreeItem*>(item));
+    const TNodeDropHelper helper(item);
     if (!helper.isDocument() || !mayHoldDocuments(newParent))
         return false;
     return newParent != item && !(newParent && item->isAncestorOf(newParent));

@@ -7,7 +7,7 @@ class TreeItem;
 
 class TNodeDropHelper {
 public:
-    explicit TNodeDropHelper(TreeItem* sNode);
+    explicit TNodeDropHelper(const TreeItem* sNode);
 
     bool isChidExists() const { return FisChidExists; }
     bool isDocument() const { return FisDocument; }
@@ -23,7 +23,7 @@ private:
     bool FisDocument = false;
     bool FisRootLevel = false;
     bool FisValid = false;
-    TreeItem* node;
+    const TreeItem* node;
 };
 
 // The one rule for giving an item a new parent (null: the root level), asked by the moves, drag
