@@ -107,13 +107,14 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const QString path =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("bench.lwdoc"));
-    QElapsedTimer timer;
-    timer.start();
     // A project file named on the command line is made once and then reused.
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        QElapsedTimer timer;
+        timer.start();
         generate(path);
-    std::printf("generated %d items with %d translation rows in %.0f ms (or found them)\n", itemCount,
-                itemCount * static_cast<int>(std::size(languages)), static_cast<double>(timer.elapsed()));
+        std::printf("generated %d items with %d translation rows in %lld ms\n", itemCount,
+                    itemCount * static_cast<int>(std::size(languages)), timer.elapsed());
+    }
 
     ContentSession session(nullptr);
     const double open = best([&] {
