@@ -1,14 +1,22 @@
 // lexiweave: the desktop program.
 
+#include "app/app_resources.h"
+#include "app/app_services.h"
+#include "app/dialog_service.h"
+#include "app/form_main.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Lexiweave 1.0"));
-    window.resize(900, 600);
+    QApplication::setApplicationName(QStringLiteral("Lexiweave"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lexiweave"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setDesktopFileName(QStringLiteral("lexiweave"));
+    QApplication::setWindowIcon(applicationIcon());
+    QtDialogService dialogs;
+    TFormMain window(desktopServices(dialogs));
     window.show();
     return app.exec();
 }

@@ -1,0 +1,114 @@
+#include "app/content_tree_model.h"
+
+ContentTreeModel::ContentTreeModel(ContentTree& tree, QVector<QIcon> icons, QObject* parent)
+    : QAbstractItemModel(parent), FTree(tree), FIcons(std::move(icons)) {
+    FTree.addObserver(this);
+}
+
+ContentTreeModel::~ContentTreeModel() {
+    FTree.removeObserver(this);
+}
+
+QModelIndex ContentTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    const TreeItem* parentItem = itemOf(parent);
+    if (column != 0 || row < 0 || row >= FTree.childCount(parentItem))
+        return {};
+    return createIndex(row, 0, FTree.childAt(parentItem, row));
+}
+
+QModelIndex ContentTreeModel::parent(const QModelIndex& child) const {
+    const TreeItem* item = itemOf(child);
+    return item ? indexOf(item->parent()) : QModelIndex();
+}
+
+int ContentTreeModel::rowCount(const QModelIndex& parent) const {
+    if (parent.column() > 0)
+        return 0;
+    return FTree.childCount(itemOf(parent));
+}
+
+int ContentTreeModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+QVariant ContentTreeModel::data(const QModelIndex& index, int role) const {
+    const TreeItem* item = itemOf(index);
+    if (!item)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return item->caption();
+    case Qt::DecorationRole:
+        if (item->imageIndex() >= 0 && item->imageIndex() < FIcons.size())
+            return FIcons[item->imageIndex()];
+        return {};
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ContentTreeModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QModelIndex ContentTreeModel::indexOf(const TreeItem* item) const {
+    if (!item)
+        return {};
+    return createIndex(item->index(), 0, const_cast<TreeItem*>(item));
+}
+
+TreeItem* ContentTreeModel::itemOf(const QModelIndex& index) {
+    return index.isValid() ? static_cast<TreeItem*>(index.internalPointer()) : nullptr;
+}
+
+void ContentTreeModel::itemAboutToBeInserted(TreeItem* parent, int row) {
+    beginInsertRows(indexOf(parent), row, row);
+}
+
+void ContentTreeModel::itemInserted(TreeItem*) {
+    endInsertRows();
+}
+
+void ContentTreeModel::itemAboutToBeMoved(const TreeMove& move) {
+    FMoveAsReset = !beginMoveRows(indexOf(move.fromParent), move.fromRow, move.fromRow,
+                                  indexOf(move.toParent), move.destinationRow);
+    if (FMoveAsReset)
+        beginResetModel();
+}
+
+void ContentTreeModel::itemMoved(const TreeMove&) {
+    if (FMoveAsReset)
+        endResetModel();
+    else
+        endMoveRows();
+    FMoveAsReset = false;
+}
+
+void ContentTreeModel::itemAboutToBeRemoved(TreeItem* item) {
+    beginRemoveRows(indexOf(item->parent()), item->index(), item->index());
+}
+
+void ContentTreeModel::itemRemoved(TreeItem*, int) {
+    endRemoveRows();
+}
+
+void ContentTreeModel::treeAboutToBeReset() {
+    beginResetModel();
+}
+
+void ContentTreeModel::treeReset() {
+    endResetModel();
+}
+
+void ContentTreeModel::itemChanged(TreeItem* item) {
+    const QModelIndex index = indexOf(item);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::ToolTipRole, Qt::DecorationRole});
+    emit expandedChanged(index, item->isExpanded());
+}
+
+void ContentTreeModel::selectionChanged(TreeItem* item) {
+    emit treeSelected(indexOf(item));
+}

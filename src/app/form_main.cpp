@@ -1,0 +1,479 @@
+#include "app/form_main.h"
+
+#include "app/app_resources.h"
+#include "app/command_table.h"
+#include "app/content_tree_model.h"
+#include "app/content_tree_view.h"
+#include "app/editor/auto_format_helper.h"
+#include "app/editor/editor_adapters.h"
+#include "app/layout_rules.h"
+#include "app/product_info.h"
+#include "app/views/form_html_viewer.h"
+#include "app/views/form_welcome.h"
+#include "app/views/viewer_page.h"
+#include "app/welcome_panel.h"
+#include "app/window_geometry.h"
+#include "languages/language_library.h"
+#include "settings/app_paths.h"
+#include "settings/engine_options.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* plainLabel(const QString& text, int pointSize, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (pointSize > 0) {
+        QFont font = label->font();
+        font.setPointSize(pointSize);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QWidget* headerPart(const QString& caption, QLabel* value, QWidget* parent) {
+    auto* part = new QWidget(parent);
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(0);
+    layout->addWidget(plainLabel(caption, 14, part));
+    value->setParent(part);
+    layout->addWidget(value);
+    return part;
+}
+
+QString noTranslationLanguageText() {
+    return QStringLiteral("[Click here to select/add language]");
+}
+
+} // namespace
+
+TFormMain::TFormMain(const AppServices& services, QWidget* parent)
+    : QMainWindow(parent), FServices(services),
+      FMessages(std::make_unique<DialogMessageSink>(*services.dialogs, this)) {
+    setObjectName(QStringLiteral("formMain"));
+    setWindowIcon(applicationIcon());
+    resize(875, 555 + 60);
+    setMinimumSize(minimumClientSide, minimumClientSide);
+
+    createActions();
+    wireCommands();
+    createCentralArea();
+    createMenus();
+    createStatusBar();
+
+    // The editing state works on the window's editors through adapters that keep stored texts.
+    FTitleAdapter = std::make_unique<LineEditAdapter>(*edTitle);
+    FValueAdapter = std::make_unique<PlainTextAdapter>(*edValue);
+    FTitleTranslateAdapter = std::make_unique<LineEditAdapter>(*edTitleTranslate);
+    FValueTranslateAdapter = std::make_unique<PlainTextAdapter>(*edValueTranslate);
+    FSession = std::make_unique<AppSession>(
+        FMessages.get(), ContentEditors{FTitleAdapter.get(), FValueAdapter.get(),
+                                        FTitleTranslateAdapter.get(), FValueTranslateAdapter.get()});
+    FSession->onModifiedChanged = [this](bool) { updateCaption(); };
+    connectTree();
+
+    // The settings file is missing only before the first start after installation.
+    getDocumentsFolder(true);
+    FFirstStart = !QFileInfo::exists(getOptionsFilename());
+    installBundledDemo();
+    action(QStringLiteral("actOpenDemoDocument"))->setEnabled(isDemoFileExists());
+
+    FOptions = std::make_unique<TEngineOptions>(FMessages.get());
+    WindowGeometry geometry(*this, QStringLiteral("TFormMain"));
+    FOptions->loadForm(geometry, true, true);
+    const int treeWidth = FOptions->readInt(QStringLiteral("content-width"), 200);
+    SplitterContent->setSizes({treeWidth, std::max(width() - treeWidth, 100)});
+
+    setWelcomeModeUI(true);
+    setIdLanguageTranslate(0);
+    lblHeaderSource->setText(QStringLiteral("Source language"));
+    updateCaption();
+    setupStyleCommands();
+    memoAutoFormat = std::make_unique<TAutoFormatHelper>(edValue);
+    connectEditors();
+    updateTranslationControls();
+    updateCommandStates();
+    updateLayout();
+
+    FPreviewTimer = new QTimer(this);
+    FPreviewTimer->setSingleShot(true);
+    FPreviewTimer->setInterval(300);
+    connect(FPreviewTimer, &QTimer::timeout, this, [this] {
+        if (FLivePreview && formHTML && formHTML->isVisible())
+            runCommand([this] { actEditorPreviewHTMLExecute(); });
+    });
+}
+
+TFormMain::~TFormMain() {
+    if (!FStateSaved)
+        saveState();
+    FPreviewTimer->stop();
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{edTitle, edValue, edTitleTranslate, edValueTranslate}) {
+        editor->removeEventFilter(this);
+        disconnect(editor, nullptr, this, nullptr);
+    }
+    contentTree->setModel(nullptr);
+    delete FTreeModel;
+    FTreeModel = nullptr;
+    memoAutoFormat.reset();
+    // Closes a project that is still open and removes its working copy.
+    FSession.reset();
+    if (pnlWelcome)
+        pnlWelcome->wbWelcome()->clear();
+}
+
+void TFormMain::createActions() {
+    for (const CommandSpec& spec : commandTable()) {
+        auto* act = new QAction(QString::fromUtf8(spec.caption), this);
+        act->setObjectName(QString::fromLatin1(spec.name));
+        if (*spec.shortcut)
+            act->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        if (*spec.hint)
+            act->setToolTip(QString::fromUtf8(spec.hint));
+        if (spec.icon >= 0)
+            act->setIcon(commandIcon(spec.icon));
+        act->setData(spec.tag);
+        addAction(act);
+        FActions.insert(act->objectName(), act);
+    }
+    action(QStringLiteral("actModeTranslator"))->setCheckable(true);
+}
+
+void TFormMain::createMenus() {
+    auto fill = [this](QMenu* menu, const QStringList& names) {
+        for (const QString& name : names) {
+            if (name == QLatin1String("-"))
+                menu->addSeparator();
+            else if (name == QLatin1String(">Style")) {
+                menuStyle = menu->addMenu(QStringLiteral("Style"));
+                menuStyle->setObjectName(QStringLiteral("menuStyle"));
+                for (const char* style : {"actStyleDefault", "actStyleLight", "actStyleDark"})
+                    menuStyle->addAction(action(QString::fromLatin1(style)));
+            } else
+                menu->addAction(action(name));
+        }
+    };
+    for (const MenuSpec& spec : mainMenus()) {
+        QMenu* menu = menuBar()->addMenu(spec.title);
+        menu->setObjectName(QStringLiteral("menu") + spec.title);
+        fill(menu, spec.commands);
+    }
+    PopupMenuTree = new QMenu(this);
+    PopupMenuTree->setObjectName(QStringLiteral("PopupMenuTree"));
+    fill(PopupMenuTree, contentMenuCommands());
+    contentTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(contentTree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenuTree->popup(contentTree->viewport()->mapToGlobal(at)); });
+}
+
+void TFormMain::createCentralArea() {
+    FPages = new QStackedWidget(this);
+    setCentralWidget(FPages);
+
+    const QList<QAction*> welcomeActions{action(QStringLiteral("actNew")),
+                                         action(QStringLiteral("actOpen")),
+                                         action(QStringLiteral("actOpenDemoDocument")),
+                                         action(QStringLiteral("actAbout")),
+                                         action(QStringLiteral("actHelp")),
+                                         action(QStringLiteral("actVideoTutorial")),
+                                         action(QStringLiteral("actVisitHomepage"))};
+    pnlWelcome = new WelcomePanel(FPages, welcomeActions, FServices.htmlViews(FPages, FServices.openUrl));
+    FPages->addWidget(pnlWelcome);
+
+    SplitterContent = new QSplitter(Qt::Horizontal, FPages);
+    SplitterContent->setObjectName(QStringLiteral("SplitterContent"));
+    SplitterContent->setChildrenCollapsible(false);
+    PanelLeft = new QWidget(SplitterContent);
+    PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
+    PanelLeft->setMinimumWidth(20);
+    auto* leftLayout = new QVBoxLayout(PanelLeft);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    contentTree = new ContentTreeView(PanelLeft);
+    leftLayout->addWidget(contentTree);
+
+    PanelCenter = new QWidget(SplitterContent);
+    PanelCenter->setObjectName(QStringLiteral("PanelCenter"));
+    PanelCenter->setMinimumWidth(20);
+    PanelCenter->installEventFilter(this);
+    lblHeaderSource = plainLabel(QString(), 20, nullptr);
+    lblHeaderSource->setObjectName(QStringLiteral("lblHeaderSource"));
+    LayoutHeaderLeft = headerPart(QStringLiteral("Source Language:"), lblHeaderSource, PanelCenter);
+    lblHeaderTranslate = plainLabel(QString(), 20, nullptr);
+    lblHeaderTranslate->setObjectName(QStringLiteral("lblHeaderTranslate"));
+    LayoutHeaderRight = headerPart(QStringLiteral("Translation:"), lblHeaderTranslate, PanelCenter);
+    LayoutHeaderRight->setCursor(Qt::PointingHandCursor);
+    LayoutHeaderRight->installEventFilter(this);
+    for (QObject* child : LayoutHeaderRight->children())
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+
+    edTitle = new QLineEdit(PanelCenter);
+    edTitle->setObjectName(QStringLiteral("edTitle"));
+    edTitleTranslate = new QLineEdit(PanelCenter);
+    edTitleTranslate->setObjectName(QStringLiteral("edTitleTranslate"));
+    edValue = new QPlainTextEdit(PanelCenter);
+    edValue->setObjectName(QStringLiteral("edValue"));
+    edValueTranslate = new QPlainTextEdit(PanelCenter);
+    edValueTranslate->setObjectName(QStringLiteral("edValueTranslate"));
+    for (QPlainTextEdit* memo : {edValue, edValueTranslate}) {
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setTabChangesFocus(false);
+    }
+
+    ToolBarEditor = new QToolBar(PanelCenter);
+    ToolBarEditor->setObjectName(QStringLiteral("ToolBarEditor"));
+    ToolBarEditor->setIconSize(QSize(24, 24));
+    for (const QString& name : toolbarCommands()) {
+        ToolBarEditor->addAction(action(name));
+        if (QWidget* button = ToolBarEditor->widgetForAction(action(name))) {
+            button->setFixedWidth(40);
+            button->setToolTip(action(name)->toolTip());
+        }
+    }
+    auto* more = new QToolButton(ToolBarEditor);
+    more->setObjectName(QStringLiteral("btnEditorMore"));
+    more->setText(QStringLiteral("..."));
+    more->setFixedWidth(40);
+    auto* moreMenu = new QMenu(more);
+    moreMenu->setObjectName(QStringLiteral("menuEditorMore"));
+    for (const QString& name : editorMoreMenuCommands())
+        moreMenu->addAction(action(name));
+    connect(more, &QToolButton::clicked, this,
+            [more, moreMenu] { moreMenu->popup(more->mapToGlobal(QPoint(0, 0))); });
+    ToolBarEditor->addWidget(more);
+
+    btnChooseLanguage = new QPushButton(QStringLiteral("Choose Language..."), PanelCenter);
+    btnChooseLanguage->setObjectName(QStringLiteral("btnChooseLanguage"));
+    connect(btnChooseLanguage, &QPushButton::clicked, this, [this] {
+        if (showLanguages)
+            runCommand(showLanguages);
+    });
+
+    SplitterContent->addWidget(PanelLeft);
+    SplitterContent->addWidget(PanelCenter);
+    SplitterContent->setStretchFactor(1, 1);
+    FPages->addWidget(SplitterContent);
+}
+
+void TFormMain::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(30);
+    bar->setSizeGripEnabled(true);
+    lblStats = plainLabel(QStringLiteral("..."), 0, bar);
+    lblStats->setObjectName(QStringLiteral("lblStats"));
+    lblStats->setContentsMargins(5, 0, 0, 0);
+    bar->addWidget(lblStats);
+    lblStatSelection = plainLabel(QStringLiteral("..."), 0, bar);
+    lblStatSelection->setObjectName(QStringLiteral("lblStatSelection"));
+    lblStatSelection->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblStatSelection->setContentsMargins(15, 0, 30, 0);
+    lblStatSelection->setFixedWidth(120 + 15 + 30);
+    bar->addPermanentWidget(lblStatSelection);
+}
+
+void TFormMain::setupStyleCommands() {
+    const QString folder = stylesFolder();
+    bool anyVisible = false;
+    const std::pair<const char*, const char*> styles[] = {{"actStyleDefault", "Default.style"},
+                                                          {"actStyleDark", "Dark.Style"},
+                                                          {"actStyleLight", "Light.Style"}};
+    for (const auto& [name, file] : styles) {
+        QAction* act = action(QString::fromLatin1(name));
+        act->setText(QString::fromLatin1(file));
+        const bool exists = QFileInfo(folder + QString::fromLatin1(file)).isFile();
+        act->setVisible(exists);
+        anyVisible = anyVisible || exists;
+    }
+    menuStyle->menuAction()->setVisible(anyVisible);
+}
+
+void TFormMain::updateLayout() {
+    if (!PanelCenter)
+        return;
+    const int padding = 5;
+    const int width = PanelCenter->width();
+    const int height = PanelCenter->height();
+    const bool translator = isTranslatorMode();
+    const EditorColumns columns = editorColumns(width, 2 * padding, translator);
+    const int headerTop = padding;
+    const int titleTop = headerTop + 57;
+    const int toolbarTop = titleTop + 43;
+    const int memoTop = toolbarTop + 46;
+    const int memoHeight = std::max(height - padding - memoTop, 20);
+    const int titleHeight = std::max(edTitle->sizeHint().height(), 30);
+    const int titleOffset = (43 - titleHeight) / 2;
+
+    LayoutHeaderLeft->setGeometry(padding, headerTop, columns.width, 57);
+    edTitle->setGeometry(padding, titleTop + titleOffset, columns.width, titleHeight);
+    ToolBarEditor->setGeometry(padding, toolbarTop, std::max(width - 2 * padding, 20), 46);
+    edValue->setGeometry(padding, memoTop, columns.width, memoHeight);
+
+    const int x = padding + columns.translationX;
+    LayoutHeaderRight->setGeometry(x, headerTop, columns.width, 57);
+    edTitleTranslate->setGeometry(x, edTitle->y(), columns.width, titleHeight);
+    edValueTranslate->setGeometry(x, edValue->y(), columns.width, memoHeight);
+    LayoutHeaderRight->setVisible(translator);
+    edTitleTranslate->setVisible(translator);
+    edValueTranslate->setVisible(translator);
+    btnChooseLanguage->setGeometry(edValueTranslate->geometry());
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    updateLayout();
+}
+
+void TFormMain::setWelcomeModeUI(bool value) {
+    FwelcomeModeUI = value;
+    FPages->setCurrentWidget(value ? static_cast<QWidget*>(pnlWelcome) : SplitterContent);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{edTitle, edValue, edTitleTranslate, edValueTranslate, contentTree})
+        widget->setEnabled(!value);
+    if (!value)
+        updateTranslationControls();
+}
+
+void TFormMain::setIsUpdating(bool value) {
+    FisUpdating = value;
+    if (memoAutoFormat)
+        memoAutoFormat->setIsUpdating(value);
+    FSession->setUpdating(value);
+}
+
+bool TFormMain::isDocumentOpened() const {
+    return FSession->isDocumentOpened();
+}
+
+int TFormMain::idLanguageSource() const {
+    return FSession->idLanguageSource();
+}
+
+int TFormMain::idLanguageTranslate() const {
+    return FSession->idLanguageTranslate();
+}
+
+void TFormMain::setIdLanguageTranslate(int value) {
+    FSession->setIdLanguageTranslate(value);
+    TLanguageLibrary library;
+    const TLanguageInfoItem language = library.findLanguage(value);
+    lblHeaderTranslate->setText(library.languageNotFound() ? noTranslationLanguageText()
+                                                           : QString::fromUtf16(language.title));
+    updateStatistics();
+}
+
+bool TFormMain::isTranslatorMode() const {
+    return action(QStringLiteral("actModeTranslator"))->isChecked();
+}
+
+bool TFormMain::isFocusInTranslate() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == edTitleTranslate || focus == edValueTranslate);
+}
+
+QPlainTextEdit* TFormMain::activeEditor() const {
+    return isFocusInTranslate() ? edValueTranslate : edValue;
+}
+
+QLineEdit* TFormMain::activeTitle() const {
+    return isFocusInTranslate() ? edTitleTranslate : edTitle;
+}
+
+void TFormMain::updateTranslationControls() {
+    const bool active = isActiveTranslationLanguage();
+    if (isDocumentOpened()) {
+        edValueTranslate->setEnabled(active);
+        edTitleTranslate->setEnabled(active && !FSession->values().isSelectedVariable());
+    }
+    const bool choose = isTranslatorMode() && !active;
+    btnChooseLanguage->setGeometry(edValueTranslate->geometry());
+    btnChooseLanguage->setVisible(choose);
+    if (choose)
+        btnChooseLanguage->raise();
+}
+
+void TFormMain::updateCaption() {
+    setWindowTitle(productCaption() + FSession->values().getModifedCaptionText());
+}
+
+void TFormMain::updateCommandStates() {
+    const bool open = isDocumentOpened();
+    for (const QString& name : projectCommands())
+        action(name)->setEnabled(open);
+}
+
+void TFormMain::updateStatistics() {
+    if (!isDocumentOpened()) {
+        lblStats->setText(QStringLiteral("..."));
+        return;
+    }
+    FSession->updateStatistics();
+    lblStats->setText(FSession->statisticsText());
+}
+
+void TFormMain::updateStatsSelection() {
+    lblStatSelection->setText(FSession->values().GetSelectionStatistics());
+}
+
+void TFormMain::updateTranslationImages() {
+    if (isDocumentOpened() && isActiveTranslationLanguage())
+        FSession->updateTranslationImages();
+}
+
+void TFormMain::setProjectModified(bool value) {
+    FSession->setProjectModified(value);
+    updateCaption();
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FirstShow)
+        firstActivation();
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Without a window manager (a bare X server) the window is never activated; the first show
+    // then stands in for the first activation.
+    if (FirstShow)
+        QTimer::singleShot(0, this, [this] {
+            if (FirstShow)
+                firstActivation();
+        });
+}
+
+void TFormMain::firstActivation() {
+    if (!FirstShow)
+        return;
+    FirstShow = false;
+    pnlWelcome->wbWelcome()->showPage(TWelcomeHTML().HTML(), defaultPageBaseUrl());
+    if (FFirstStart) {
+        FFirstStart = false;
+        TFormWelcome welcome(this);
+        dialogs().execDialog(welcome);
+    }
+}
+
+void TFormMain::showMessage(const QString& text) {
+    dialogs().showMessage(this, text);
+}

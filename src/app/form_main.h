@@ -1,0 +1,189 @@
+#pragma once
+// The main window: the table of contents on the left, the selected item's title and Markdown text
+// on the right (with its translation beside them in translator mode), every command in menus,
+// toolbar and context menu, the status bar and the welcome panel shown while no project is open.
+// Owns the project session, the settings, the auto-format helper and the viewer window. Every
+// command runs through one guard that shows an error in a message box, so no exception leaves a
+// Qt slot.
+
+#include "app/app_services.h"
+#include "app/app_session.h"
+#include "app/dialog_service.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class ContentTreeModel;
+class ContentTreeView;
+class LineEditAdapter;
+class PlainTextAdapter;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class TAutoFormatHelper;
+class TDocumentProperties;
+class TEngineOptions;
+class TExportData;
+#include "app/views/form_html_viewer.h"
+class TreeItem;
+class WelcomePanel;
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormMain(const AppServices& services, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // Hooks for the dialogs that come with their own windows; each may stay empty.
+    // Fills the properties of a new project; false when cancelled.
+    std::function<bool(TDocumentProperties&)> askNewDocument;
+    // Fills the export choices, given the project file; false when cancelled. Unset: the defaults.
+    std::function<bool(TExportData&, const QString& projectFilename)> askExportData;
+    std::function<void()> showLanguages;
+    std::function<void()> insertImage;
+
+    AppSession& session() { return *FSession; }
+    TEngineOptions& Options() { return *FOptions; }
+    DialogService& dialogs() { return *FServices.dialogs; }
+    QAction* action(const QString& name) const { return FActions.value(name); }
+    TFormHTMLViewer* viewer() const { return formHTML; }
+    ContentTreeView* treeView() const { return contentTree; }
+    ContentTreeModel* treeModel() const { return FTreeModel; }
+
+    bool isDocumentOpened() const;
+    bool welcomeModeUI() const { return FwelcomeModeUI; }
+    void setWelcomeModeUI(bool value);
+    bool isUpdating() const { return FisUpdating; }
+    void setIsUpdating(bool value);
+    int idLanguageSource() const;
+    int idLanguageTranslate() const;
+    void setIdLanguageTranslate(int value);
+    bool isActiveTranslationLanguage() const { return idLanguageTranslate() > 0; }
+    bool isFocusInTranslate() const;
+    QPlainTextEdit* activeEditor() const;
+    QLineEdit* activeTitle() const;
+    bool isTranslatorMode() const;
+
+    bool openDocument(const QString& fileName);
+    void saveCurrentItem(bool saveSource, bool saveTranslation);
+    void setProjectModified(bool value);
+    void reloadCurrentItem();
+    void updateStatistics();
+    void updateStatsSelection();
+    void updateTranslationImages();
+    void updateTranslationControls();
+    void showHTML(const QString& title, const QString& html);
+    void showResourcePage(const QString& resourceName);
+    void loadStyleFromFile(const QString& path);
+    void updateLayout();
+
+    // Runs a command: an error that reaches it is shown in a message box and goes no further.
+    void runCommand(const std::function<void()>& command);
+
+    // The widgets tests and the dialogs work with.
+    QLineEdit* edTitle = nullptr;
+    QPlainTextEdit* edValue = nullptr;
+    QLineEdit* edTitleTranslate = nullptr;
+    QPlainTextEdit* edValueTranslate = nullptr;
+    QLabel* lblHeaderSource = nullptr;
+    QLabel* lblHeaderTranslate = nullptr;
+    QLabel* lblStats = nullptr;
+    QLabel* lblStatSelection = nullptr;
+    QPushButton* btnChooseLanguage = nullptr;
+    QWidget* LayoutHeaderLeft = nullptr;
+    QWidget* LayoutHeaderRight = nullptr;
+    QWidget* PanelCenter = nullptr;
+    QWidget* PanelLeft = nullptr;
+    QToolBar* ToolBarEditor = nullptr;
+    WelcomePanel* pnlWelcome = nullptr;
+    QMenu* PopupMenuTree = nullptr;
+    QMenu* menuStyle = nullptr;
+
+    // What the commands do; public so tests and the dialogs can run them directly.
+    void actNewExecute();
+    void actOpenExecute();
+    void actOpenDemoDocumentExecute();
+    void actSaveChangesExecute();
+    void actCloseDocExecute();
+    void actExportExecute();
+    void actEditorPreviewHTMLExecute();
+    void actInsertItemExecute();
+    void actDeleteItemExecute();
+    void actModeTranslatorExecute();
+    void dropItem(TreeItem* source, TreeItem* destination);
+    bool canDropItem(TreeItem* source, TreeItem* destination) const;
+
+signals:
+    // After an export run, with whether it ran to its end.
+    void exportFinished(bool completed);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void wireCommands();
+    void createMenus();
+    void createCentralArea();
+    void createStatusBar();
+    void setupStyleCommands();
+    void connectEditors();
+    void connectTree();
+    void firstActivation();
+    void updateCaption();
+    void updateCommandStates();
+    void contentTreeSelectionChanged();
+    void editorTextChanged(QWidget* editor);
+    void editorFocusLeft(QWidget* editor);
+    // Asks about unsaved changes and closes the project; false when the project stays open.
+    bool closeProjectAsking();
+    void closeDocument();
+    void saveState();
+    bool runExport(TExportData& data);
+    void schedulePreview();
+    void runEditCommand(const std::function<void(TAutoFormatHelper&)>& command);
+    void showMessage(const QString& text);
+
+    AppServices FServices;
+    std::unique_ptr<DialogMessageSink> FMessages;
+    std::unique_ptr<LineEditAdapter> FTitleAdapter;
+    std::unique_ptr<PlainTextAdapter> FValueAdapter;
+    std::unique_ptr<LineEditAdapter> FTitleTranslateAdapter;
+    std::unique_ptr<PlainTextAdapter> FValueTranslateAdapter;
+    std::unique_ptr<AppSession> FSession;
+    std::unique_ptr<TEngineOptions> FOptions;
+    std::unique_ptr<TAutoFormatHelper> memoAutoFormat;
+    QPointer<TFormHTMLViewer> formHTML;
+    QHash<QString, QAction*> FActions;
+    ContentTreeModel* FTreeModel = nullptr;
+    ContentTreeView* contentTree = nullptr;
+    QSplitter* SplitterContent = nullptr;
+    QStackedWidget* FPages = nullptr;
+    QTimer* FPreviewTimer = nullptr;
+
+    bool FwelcomeModeUI = false;
+    bool FisUpdating = false;
+    bool NeedFormClose = false;
+    bool FirstShow = true;
+    bool FFirstStart = false;
+    bool FSyncingSelection = false;
+    bool FExporting = false;
+    bool FCloseAfterExport = false;
+    bool FStateSaved = false;
+    // The viewer shows a topic preview, which follows edits and the selection.
+    bool FLivePreview = false;
+};

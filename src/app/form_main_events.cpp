@@ -1,0 +1,167 @@
+// The main window's reactions to its editors and its tree: change tracking, saving when an
+// editor is left, the selection rule and drag and drop.
+
+#include "app/form_main.h"
+
+#include "app/content_tree_model.h"
+#include "app/content_tree_view.h"
+#include "app/editor/auto_format_helper.h"
+#include "app/views/form_html_viewer.h"
+#include "content/node_drop_helper.h"
+#include "project/database_error.h"
+
+#include "app/app_resources.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+void TFormMain::runCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const DatabaseError& error) {
+        showMessage(error.message());
+    } catch (const std::exception& error) {
+        showMessage(QString::fromStdString(error.what()));
+    } catch (...) {
+        showMessage(QStringLiteral("Unexpected error."));
+    }
+}
+
+void TFormMain::connectEditors() {
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{edTitle, edValue, edTitleTranslate, edValueTranslate})
+        editor->installEventFilter(this);
+    connect(edTitle, &QLineEdit::textChanged, this, [this] { editorTextChanged(edTitle); });
+    connect(edTitleTranslate, &QLineEdit::textChanged, this, [this] { editorTextChanged(edTitleTranslate); });
+    connect(edValue, &QPlainTextEdit::textChanged, this, [this] { editorTextChanged(edValue); });
+    connect(edValueTranslate, &QPlainTextEdit::textChanged, this,
+            [this] { editorTextChanged(edValueTranslate); });
+    connect(edTitle, &QLineEdit::returnPressed, this,
+            [this] { runCommand([this] { saveCurrentItem(true, false); }); });
+    connect(edTitleTranslate, &QLineEdit::returnPressed, this,
+            [this] { runCommand([this] { saveCurrentItem(false, true); }); });
+}
+
+void TFormMain::connectTree() {
+    QVector<QIcon> icons;
+    for (int i = 0; i < 4; ++i)
+        icons << treeIcon(i);
+    FTreeModel = new ContentTreeModel(FSession->tree(), icons);
+    contentTree->setModel(FTreeModel);
+    connect(contentTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { contentTreeSelectionChanged(); });
+    connect(contentTree, &QAbstractItemView::clicked, this, [this] { contentTreeSelectionChanged(); });
+    connect(FTreeModel, &ContentTreeModel::treeSelected, this, [this](const QModelIndex& index) {
+        FSyncingSelection = true;
+        contentTree->setCurrentIndex(index);
+        FSyncingSelection = false;
+    });
+    connect(FTreeModel, &ContentTreeModel::expandedChanged, this,
+            [this](const QModelIndex& index, bool expanded) {
+                if (contentTree->isExpanded(index) != expanded)
+                    contentTree->setExpanded(index, expanded);
+            });
+    connect(FTreeModel, &ContentTreeModel::paintingSuspended, this,
+            [this](bool suspended) { contentTree->setUpdatesEnabled(!suspended); });
+    connect(FTreeModel, &QAbstractItemModel::modelReset, this, [this] { contentTree->expandAll(); });
+    contentTree->canDrop = [this](TreeItem* source, TreeItem* destination) {
+        return canDropItem(source, destination);
+    };
+    contentTree->drop = [this](TreeItem* source, TreeItem* destination) {
+        runCommand([this, source, destination] { dropItem(source, destination); });
+    };
+}
+
+void TFormMain::contentTreeSelectionChanged() {
+    if (FSyncingSelection || !isDocumentOpened() || FSession->isUpdating())
+        return;
+    TreeItem* item = ContentTreeModel::itemOf(contentTree->currentIndex());
+    if (!item)
+        return;
+    runCommand([this, item] {
+        FSession->selectItem(item);
+        updateTranslationControls();
+        updateStatsSelection();
+        updateCaption();
+        if (FLivePreview && formHTML && formHTML->isVisible())
+            actEditorPreviewHTMLExecute();
+    });
+}
+
+bool TFormMain::canDropItem(TreeItem* source, TreeItem* destination) const {
+    return isDocumentOpened() && source && destination && mayPlace(source, destination);
+}
+
+void TFormMain::dropItem(TreeItem* source, TreeItem* destination) {
+    if (FSession->commands().dropItem(source, destination))
+        contentTree->setExpanded(FTreeModel->indexOf(destination), true);
+    updateCaption();
+}
+
+void TFormMain::editorTextChanged(QWidget* editor) {
+    if (!isDocumentOpened() || FisUpdating || FSession->isUpdating() || FSession->values().isUpdating())
+        return;
+    TEngineValues& values = FSession->values();
+    bool changed = false;
+    if (editor == edTitle)
+        changed = values.isModifedSourceTitle();
+    else if (editor == edValue)
+        changed = values.isModifedSourceValue();
+    else if (editor == edTitleTranslate)
+        changed = values.isModifedTranslateTitle();
+    else
+        changed = values.isModifedTranslateValue();
+    if (changed && !values.isModifedProject())
+        setProjectModified(true);
+    if (FLivePreview && editor == activeEditor() && formHTML && formHTML->isVisible())
+        FPreviewTimer->start();
+}
+
+void TFormMain::editorFocusLeft(QWidget* editor) {
+    if (!isDocumentOpened() || FSession->isUpdating() || FSession->values().isUpdating())
+        return;
+    const bool translation = editor == edTitleTranslate || editor == edValueTranslate;
+    runCommand([this, translation] { saveCurrentItem(!translation, translation); });
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PanelCenter && event->type() == QEvent::Resize)
+        updateLayout();
+    const bool isEditor = watched == edTitle || watched == edValue || watched == edTitleTranslate ||
+                          watched == edValueTranslate;
+    if (isEditor) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched == edValue || watched == edValueTranslate)
+                memoAutoFormat->setMemo(static_cast<QPlainTextEdit*>(watched));
+            break;
+        case QEvent::FocusOut:
+            editorFocusLeft(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::ShortcutOverride: {
+            // Moving items up and down works wherever the focus is, so the editors must not
+            // claim these keys; Ctrl+Left/Right and Shift+Insert stay with the editors.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::ControlModifier &&
+                (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+                event->ignore();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    const bool translationEditor = watched == edTitleTranslate || watched == edValueTranslate;
+    const bool translationHeader = watched == LayoutHeaderRight || watched->parent() == LayoutHeaderRight;
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (translationHeader || (translationEditor && isDocumentOpened() && !isActiveTranslationLanguage()))) {
+        if (showLanguages && isDocumentOpened())
+            runCommand(showLanguages);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

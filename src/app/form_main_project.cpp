@@ -1,0 +1,185 @@
+// The main window's side of the project lifecycle: new, open, save, close with its question,
+// the window close request and the state stored at shutdown.
+
+#include "app/form_main.h"
+
+#include "app/content_tree_view.h"
+#include "app/views/form_html_viewer.h"
+#include "app/window_geometry.h"
+#include "languages/language_library.h"
+#include "project/document_properties.h"
+#include "settings/app_paths.h"
+#include "settings/engine_options.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+
+void TFormMain::actNewExecute() {
+    if (!askNewDocument)
+        return;
+    TDocumentProperties properties;
+    if (!askNewDocument(properties))
+        return;
+    const QString folder = FOptions->readString(QStringLiteral("folder-docs"), getDocumentsFolder(false));
+    const QString filename = ProjectSession::resolveNewFilename(properties.Filename(), folder);
+    if (QFileInfo::exists(filename)) {
+        showMessage(QStringLiteral("File exists! Please choose new filename."));
+        return;
+    }
+    if (!closeProjectAsking())
+        return;
+    if (!FSession->createDocument(properties, folder))
+        return;
+    FOptions->saveString(QStringLiteral("folder-docs"),
+                         QFileInfo(filename).absolutePath() + QLatin1Char('/'));
+    openDocument(filename);
+}
+
+void TFormMain::actOpenExecute() {
+    const QString filename = dialogs().openFileName(this, QStringLiteral("Open"), getDocumentsFolder(false),
+                                                    QStringLiteral("LXW Projects (*.lwdoc)"));
+    if (!filename.isEmpty())
+        openDocument(filename);
+}
+
+void TFormMain::actOpenDemoDocumentExecute() {
+    const QString demo = getDemoFilename();
+    if (!QFileInfo::exists(demo)) {
+        showMessage(QStringLiteral("Demo file not found: ") + demo);
+        return;
+    }
+    openDocument(demo);
+}
+
+bool TFormMain::openDocument(const QString& fileName) {
+    // A file that is not a project leaves an open project as it is; otherwise the open project
+    // is closed first, with the question about unsaved changes.
+    if (!ProjectSession::isProjectFile(fileName)) {
+        showMessage(QStringLiteral("Can not open file: ") + fileName);
+        return false;
+    }
+    if (!closeProjectAsking())
+        return false;
+    setIsUpdating(true);
+    bool opened = false;
+    try {
+        opened = FSession->openDocument(fileName);
+    } catch (...) {
+        setIsUpdating(false);
+        throw;
+    }
+    setIsUpdating(false);
+    if (!opened) {
+        updateCommandStates();
+        return false;
+    }
+    setWelcomeModeUI(false);
+    TLanguageLibrary library;
+    const TLanguageInfoItem source = library.findLanguage(idLanguageSource());
+    lblHeaderSource->setText(library.languageNotFound() ? QStringLiteral("Source language")
+                                                        : QString::fromUtf16(source.title));
+    setIdLanguageTranslate(0);
+    contentTree->expandAll();
+    updateCommandStates();
+    updateTranslationControls();
+    updateStatistics();
+    updateStatsSelection();
+    updateCaption();
+    return true;
+}
+
+void TFormMain::actSaveChangesExecute() {
+    if (!isDocumentOpened())
+        return;
+    FSession->saveDocument();
+    updateStatistics();
+    updateCaption();
+}
+
+void TFormMain::actCloseDocExecute() {
+    if (!closeProjectAsking())
+        NeedFormClose = false;
+}
+
+bool TFormMain::closeProjectAsking() {
+    if (!isDocumentOpened())
+        return true;
+    if (!FSession->isModifedProject()) {
+        closeDocument();
+        return true;
+    }
+    switch (dialogs().ask(this, QStringLiteral("Save changes?"), true)) {
+    case DialogAnswer::Yes:
+        // A save that fails keeps the project open with its working copy, as Cancel would.
+        if (!FSession->saveDocument()) {
+            updateCaption();
+            NeedFormClose = false;
+            return false;
+        }
+        closeDocument();
+        return true;
+    case DialogAnswer::No:
+        closeDocument();
+        return true;
+    case DialogAnswer::Cancel:
+        NeedFormClose = false;
+        return false;
+    }
+    return false;
+}
+
+void TFormMain::closeDocument() {
+    action(QStringLiteral("actModeTranslator"))->setChecked(false);
+    setIsUpdating(true);
+    FSession->closeDocument();
+    setIsUpdating(false);
+    setIdLanguageTranslate(0);
+    lblHeaderSource->setText(QStringLiteral("Source language"));
+    setWelcomeModeUI(true);
+    updateLayout();
+    updateTranslationControls();
+    updateCommandStates();
+    updateStatistics();
+    updateStatsSelection();
+    updateCaption();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    if (FExporting) {
+        // The export runs on this thread; the window closes once it has ended.
+        FCloseAfterExport = true;
+        event->ignore();
+        return;
+    }
+    NeedFormClose = true;
+    bool closed = true;
+    runCommand([this, &closed] { closed = closeProjectAsking(); });
+    if (!closed || isDocumentOpened()) {
+        NeedFormClose = false;
+        event->ignore();
+        return;
+    }
+    saveState();
+    if (formHTML)
+        formHTML->close();
+    event->accept();
+}
+
+void TFormMain::saveState() {
+    FStateSaved = true;
+    WindowGeometry geometry(*this, QStringLiteral("TFormMain"));
+    FOptions->saveForm(geometry, true, true);
+    FOptions->saveInt(QStringLiteral("content-width"), PanelLeft->width());
+    if (isDocumentOpened() && FSession->values().DatabaseOpenedAndActive()) {
+        const int current = FSession->values().CurrentIDDB();
+        runCommand([this, current] {
+            FSession->projectOptions().updateOptionInt(QStringLiteral("idFocused"), current);
+        });
+    }
+    if (formHTML) {
+        WindowGeometry viewer(*formHTML, QStringLiteral("TFormHTMLViewer"));
+        FOptions->saveForm(viewer, true, true);
+    }
+}
