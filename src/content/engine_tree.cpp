@@ -28,7 +28,6 @@ void TEngineTree::readFromDB(SqliteStatement& statement) {
 // other row appended below "[Unsorted]", and those then attached to their owners from the last to
 // the first; building the final order directly keeps the load linear.
 void TEngineTree::build(std::vector<std::unique_ptr<TTreeItemData>>& rows) {
-
     tree.beginUpdate();
     tree.beginReset();
     tree.clear();
