@@ -107,9 +107,10 @@ void TEngineValues::loadRow(int id) {
     etalonSourceValue = value;
     setTextSource(title, value, true);
     FisSelectedVariable = type == idTypeVariable;
-    // A variable's name cannot be edited, in either language; its text can.
+    // A variable's name cannot be edited, in either language; its text can. Without a translation
+    // language there is no translation to edit.
     edSourceTitle.setEnabled(!FisSelectedVariable);
-    edTranslateTitle.setEnabled(!FisSelectedVariable);
+    edTranslateTitle.setEnabled(!FisSelectedVariable && isTranslateMode());
 
     if (isTranslateMode()) {
         edTranslateValue.setEnabled(true);

@@ -27,7 +27,7 @@ TEST_F(EditingStateTest, openingLoadsTheFirstItemWithoutMarkingModified) {
     EXPECT_EQ(sourceTitle.text(), QStringLiteral("Group-1"));
     EXPECT_EQ(sourceValue.text(), QStringLiteral("Group 1 information"));
     EXPECT_TRUE(sourceTitle.isEnabled());
-    EXPECT_FALSE(translateTitle.isEnabled() && translateValue.isEnabled());
+    EXPECT_FALSE(translateTitle.isEnabled() || translateValue.isEnabled());
     EXPECT_EQ(values().edNode(), find(1));
     EXPECT_EQ(values().GetSelectionStatistics(), QStringLiteral("#doc1"));
     EXPECT_FALSE(session->isModifedProject());
