@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <malloc.h>
 #include <md4c-html.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -134,7 +135,8 @@ qint64 plainLoop(const QString& file, qint64& bytes) {
 }
 
 // Runs the export in a child process so that its peak memory is its own.
-void measureExport(const QString& file, const QString& out, qint64& milliseconds, long& peakKb) {
+void measureExport(const QString& file, const QString& out, qint64& milliseconds, qint64& cpuMilliseconds,
+                   long& peakKb) {
     QElapsedTimer timer;
     timer.start();
     const pid_t child = fork();
@@ -146,27 +148,34 @@ void measureExport(const QString& file, const QString& out, qint64& milliseconds
     rusage usage{};
     wait4(child, &status, 0, &usage);
     milliseconds = timer.elapsed();
+    cpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
     peakKb = usage.ru_maxrss;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet("BENCH_MALLOPT")) {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    }
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     std::printf("generating the project...\n");
     const QString file = makeProject(folder.path());
 
     qint64 exportMs = 0;
+    qint64 exportCpuMs = 0;
     long peakKb = 0;
-    measureExport(file, folder.path() + QStringLiteral("/out"), exportMs, peakKb);
+    measureExport(file, folder.path() + QStringLiteral("/out"), exportMs, exportCpuMs, peakKb);
     qint64 htmlBytes = 0;
     const qint64 plainMs = plainLoop(file, htmlBytes);
 
     std::printf("topics: %d in 4 languages (%d topic texts)\n", sectionCount * (topicsPerSection + 1),
                 sectionCount * (topicsPerSection + 1) * 4);
-    std::printf("export:               %6lld ms, peak memory %ld MB\n", static_cast<long long>(exportMs),
-                peakKb / 1024);
+    std::printf("export:               %6lld ms (%lld ms of processor time), peak memory %ld MB\n",
+                static_cast<long long>(exportMs), static_cast<long long>(exportCpuMs), peakKb / 1024);
     std::printf("plain read + md4c:    %6lld ms (%lld MB of HTML)\n", static_cast<long long>(plainMs),
                 static_cast<long long>(htmlBytes >> 20));
     std::printf("ratio export / plain: %.2f\n", static_cast<double>(exportMs) / static_cast<double>(plainMs));

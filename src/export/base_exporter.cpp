@@ -6,6 +6,7 @@
 #include "project/engine_database.h"
 #include "settings/app_paths.h"
 #include "settings/message_sink.h"
+#include "settings/text_utils.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -228,13 +229,6 @@ void TBaseExporter::onEndLevel(const ContentTreeNode& /*node*/) {
 }
 
 void TBaseExporter::saveCurrentLanguage() {
-    QString text = getExportValue();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
-        text += QStringLiteral("\r\n");
-
     const TLanguageItem language(languagesLibrary.findLanguage(idLanguage));
     const QString path = includeTrailingBackslash(FexportFolder) + QStringLiteral("index-") +
                          language.idXXX().toLower() + QStringLiteral(".html");
@@ -247,7 +241,9 @@ void TBaseExporter::saveCurrentLanguage() {
     }
     if (FfilenameForPreview.isEmpty())
         FfilenameForPreview = path;
-    writeFile(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    QByteArray bytes("\xEF\xBB\xBF");
+    appendCrLfUtf8(bytes, getExportValue());
+    writeFile(path, bytes);
     FWrittenPages << path;
 }
 

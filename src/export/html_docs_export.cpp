@@ -111,17 +111,18 @@ QString THTMLDocsExport::getExportValue() {
 
 QString THTMLDocsExport::parseTemplateItem(const TTreeItemData& item, const QString& templateText) {
     QString text = templateText;
-    text.replace(QStringLiteral("{DOC_ID}"), QString::number(item.id()));
-    text.replace(QStringLiteral("{DOC_TITLE}"), item.title());
+    replaceAll(text, QStringLiteral("{DOC_ID}"), QString::number(item.id()));
+    replaceAll(text, QStringLiteral("{DOC_TITLE}"), item.title());
     if (text.contains(QStringLiteral("{DOC_VALUE}")))
-        text.replace(QStringLiteral("{DOC_VALUE}"), renderDocValue(item.Value()));
+        replaceAll(text, QStringLiteral("{DOC_VALUE}"), renderDocValue(item.Value()));
     return text;
 }
 
 QString THTMLDocsExport::parseTemplateGlobal(const QString& templateText) {
     QString text = templateText;
-    text.replace(QStringLiteral("{CONTENT}"), joinLines(dataContent));
-    text.replace(QStringLiteral("{DOCS}"), joinLines(dataDocs));
-    text.replace(QStringLiteral("{LNG_NAVI}"), joinLines(dataLngNavi));
-    return templateVariables.substitute(text);
+    replaceAll(text, QStringLiteral("{CONTENT}"), joinLines(dataContent));
+    replaceAll(text, QStringLiteral("{DOCS}"), joinLines(dataDocs));
+    replaceAll(text, QStringLiteral("{LNG_NAVI}"), joinLines(dataLngNavi));
+    templateVariables.substitute(text);
+    return text;
 }

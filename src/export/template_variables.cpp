@@ -1,5 +1,7 @@
 #include "export/template_variables.h"
 
+#include "settings/text_utils.h"
+
 #include <algorithm>
 
 void TemplateVariables::set(const QString& name, const QString& value) {
@@ -26,8 +28,7 @@ QString TemplateVariables::value(const QString& name) const {
     return {};
 }
 
-QString TemplateVariables::substitute(QString page) const {
+void TemplateVariables::substitute(QString& page) const {
     for (const Entry& entry : FEntries)
-        page.replace(QLatin1Char('{') + entry.name + QLatin1Char('}'), entry.value);
-    return page;
+        replaceAll(page, QLatin1Char('{') + entry.name + QLatin1Char('}'), entry.value);
 }

@@ -19,9 +19,9 @@ public:
     QString value(const QString& name) const;
     const std::vector<Entry>& entries() const { return FEntries; }
 
-    // Replaces, entry by entry in list order, every "{name}" (exact letter case) by its value;
+    // Replaces in page, entry by entry in list order, every "{name}" (exact letter case) by its value;
     // later entries see the text as earlier ones left it. Unknown placeholders stay.
-    QString substitute(QString page) const;
+    void substitute(QString& page) const;
 
 private:
     std::vector<Entry> FEntries;

@@ -1,6 +1,7 @@
 #include "settings/text_utils.h"
 
 #include <cmath>
+#include <vector>
 
 QString ifThenStr(bool condition, const QString& whenTrue, const QString& whenFalse) {
     return condition ? whenTrue : whenFalse;
@@ -25,6 +26,78 @@ QString trimLowChars(const QString& text) {
     while (last >= first && text.at(last).unicode() <= 0x20)
         --last;
     return text.mid(first, last - first + 1);
+}
+
+void replaceAll(QString& text, const QString& before, const QString& after) {
+    if (before.isEmpty())
+        return;
+    // Up to this many occurrences are replaced in place, each moving the tail once; more are
+    // copied into a new text in one pass.
+    constexpr size_t inPlaceLimit = 8;
+    std::vector<qsizetype> found;
+    for (qsizetype at = text.indexOf(before); at >= 0; at = text.indexOf(before, at + before.size()))
+        found.push_back(at);
+    if (found.empty())
+        return;
+    if (found.size() <= inPlaceLimit) {
+        for (auto at = found.rbegin(); at != found.rend(); ++at)
+            text.replace(*at, before.size(), after);
+        return;
+    }
+    QString result;
+    result.reserve(text.size() + static_cast<qsizetype>(found.size()) * (after.size() - before.size()));
+    qsizetype from = 0;
+    for (const qsizetype at : found) {
+        result.append(QStringView(text).mid(from, at - from));
+        result.append(after);
+        from = at + before.size();
+    }
+    result.append(QStringView(text).mid(from));
+    text = std::move(result);
+}
+
+void appendCrLfUtf8(QByteArray& bytes, QStringView text) {
+    const qsizetype size = text.size();
+    if (size == 0)
+        return;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + size * 3 + 2); // the longest encoding: three bytes a unit, a final CR LF
+    char* out = bytes.data() + start;
+    const char16_t* in = text.utf16();
+    bool endsWithBreak = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char32_t c = in[i];
+        endsWithBreak = false;
+        if (c == u'\r' || c == u'\n') {
+            *out++ = '\r';
+            *out++ = '\n';
+            if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n')
+                ++i;
+            endsWithBreak = true;
+        } else if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t code = QChar::surrogateToUcs4(static_cast<char16_t>(c), in[++i]);
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            // A lone surrogate cannot be encoded: it becomes the replacement character.
+            const char32_t code = QChar::isSurrogate(c) ? 0xFFFD : c;
+            *out++ = static_cast<char>(0xE0 | (code >> 12));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    if (!endsWithBreak) {
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    bytes.resize(out - bytes.data());
 }
 
 int roundHalfEven(double value) {

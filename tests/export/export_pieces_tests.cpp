@@ -89,6 +89,7 @@ TEST(TemplateVariables, substitute_isExactInListOrderAndLeavesUnknownPlaceholder
     TemplateVariables variables;
     variables.set("FIRST", "{SECOND} and {first}");
     variables.set("SECOND", "two\r\nlines");
-    EXPECT_EQ(variables.substitute("[{FIRST}] {SECOND} {first} {THIRD}"),
-              "[two\r\nlines and {first}] two\r\nlines {first} {THIRD}");
+    QString page = "[{FIRST}] {SECOND} {first} {THIRD}";
+    variables.substitute(page);
+    EXPECT_EQ(page, "[two\r\nlines and {first}] two\r\nlines {first} {THIRD}");
 }

@@ -43,3 +43,44 @@ TEST(TextUtils, roundHalfEven_roundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(roundHalfEven(-0.5), 0);
     EXPECT_EQ(roundHalfEven(200.51), 201);
 }
+
+TEST(TextUtils, replaceAll_replacesLeftToRightWithoutSearchingInsertedText) {
+    struct Case {
+        QString text, before, after, expected;
+    };
+    const Case cases[] = {
+        {"{A}{A} {a}", "{A}", "x{A}", "x{A}x{A} {a}"},
+        {"aaa", "aa", "b", "ba"},
+        {"none", "{A}", "x", "none"},
+        {"text", "", "x", "text"},
+        {"{A}", "{A}", "", ""},
+        {QString("ab").repeated(20), "b", "[b]", QString("a[b]").repeated(20)}, // more than a handful
+    };
+    for (const Case& c : cases) {
+        QString text = c.text;
+        replaceAll(text, c.before, c.after);
+        EXPECT_EQ(text, c.expected) << c.text.toStdString();
+    }
+}
+
+TEST(TextUtils, appendCrLfUtf8_writesEveryBreakAsCrLfAndEndsWithOne) {
+    struct Case {
+        QString text;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"a", "a\r\n"},
+        {"a\r\n", "a\r\n"},
+        {"a\nb\rc\r\nd", "a\r\nb\r\nc\r\nd\r\n"},
+        {"a\n\rb", "a\r\n\r\nb\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {QString::fromUtf16(u"\u00fc\u20ac\U0001F3E0"), "\xC3\xBC\xE2\x82\xAC\xF0\x9F\x8F\xA0\r\n"},
+        {QString(QChar(0xD800)), "\xEF\xBF\xBD\r\n"},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes("BOM");
+        appendCrLfUtf8(bytes, c.text);
+        EXPECT_EQ(bytes, "BOM" + c.expected) << c.text.toStdString();
+    }
+}
