@@ -80,6 +80,7 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     root->trimEmptyLines();
     buildBlocks(root.get(), false, 0);
     QString out;
+    out.reserve(source.size() + source.size() / 2);
     for (TBlock* block = root->blocks(); block; block = block->next())
         Femitter->emit(out, block);
     return out;
@@ -93,7 +94,7 @@ std::unique_ptr<TBlock> TMarkdownDaringFireball::readDocumentLines(TReader& read
     QString buffer;
     QChar c = reader.read();
     while (!c.isNull()) {
-        buffer.clear();
+        buffer.truncate(0); // keeps the capacity for the next line
         qsizetype column = 0;
         bool lineEnds = false;
         while (!lineEnds) {
@@ -122,13 +123,13 @@ std::unique_ptr<TBlock> TMarkdownDaringFireball::readDocumentLines(TReader& read
                     column += 4;
                 } else {
                     buffer.append(c);
-                    ++column;
+                    column += 1 + reader.appendRun(buffer, panic);
                 }
                 c = reader.read();
             }
         }
 
-        auto line = std::make_unique<TLine>(buffer);
+        auto line = std::make_unique<TLine>(QString(buffer.constData(), buffer.size()));
         line->Init();
         Definition def;
         if (readDefinition(*line, def)) {

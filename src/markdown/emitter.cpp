@@ -126,7 +126,11 @@ void TEmitter::emitLines(QString& out_, TBlock* block) {
 }
 
 void TEmitter::emitTextLines(QString& out_, TBlock* block) {
+    qsizetype length = 0;
+    for (TLine* line = block->lines(); line; line = line->next())
+        length += line->value().size() + 7;
     QString text;
+    text.reserve(length);
     for (TLine* line = block->lines(); line; line = line->next()) {
         if (!line->isEmpty()) {
             const qsizetype end = line->value().size() - line->trailing();

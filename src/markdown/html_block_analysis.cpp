@@ -5,6 +5,7 @@
 #include "markdown/text_chars.h"
 #include "markdown/utils.h"
 
+#include <functional>
 #include <vector>
 
 namespace markdown {
@@ -44,11 +45,18 @@ TLine* commentEnd(const std::vector<LineInfo>& lines, const std::vector<int>& ne
 } // namespace
 
 void analyseHtmlBlocks(TLine* first) {
+    // Most chains have no line that starts with "<"; they need no tag scan at all.
+    bool candidates = false;
+    for (TLine* line = first; line; line = line->next()) {
+        line->setHtmlBlockEnd(nullptr);
+        candidates = candidates || (!line->isEmpty() && line->charAt(line->leading()) == u'<');
+    }
+    if (!candidates)
+        return;
     std::vector<LineInfo> lines;
     std::vector<CountingTag> tags;
     QString tag;
     for (TLine* line = first; line; line = line->next()) {
-        line->setHtmlBlockEnd(nullptr);
         LineInfo info{line};
         const QString& v = line->value();
         const qsizetype n = v.size();
@@ -93,9 +101,15 @@ void analyseHtmlBlocks(TLine* first) {
     }
 
     const int lineCount = int(lines.size());
-    std::vector<int> nextCommentLine(lineCount + 1, -1);
-    for (int i = lineCount - 1; i >= 0; --i)
-        nextCommentLine[i] = lines[i].line->value().contains(u"-->") ? i : nextCommentLine[i + 1];
+    std::vector<int> nextCommentLine;
+    const auto commentEndsNeeded = [&] {
+        if (nextCommentLine.empty()) {
+            nextCommentLine.assign(lineCount + 1, -1);
+            for (int i = lineCount - 1; i >= 0; --i)
+                nextCommentLine[i] = lines[i].line->value().contains(u"-->") ? i : nextCommentLine[i + 1];
+        }
+        return std::cref(nextCommentLine);
+    };
 
     for (int i = 0; i < lineCount; ++i) {
         TLine* line = lines[i].line;
@@ -103,7 +117,7 @@ void analyseHtmlBlocks(TLine* first) {
             continue;
         TLine* end = nullptr;
         if (line->charAt(line->leading() + 1) == u'!')
-            end = commentEnd(lines, nextCommentLine, i);
+            end = commentEnd(lines, commentEndsNeeded(), i);
         if (!end && lines[i].start == LineStart::WholeLine)
             end = line;
         if (!end && lines[i].start == LineStart::Tag) {

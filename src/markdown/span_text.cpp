@@ -45,6 +45,16 @@ bool isHexDigit(QChar c) {
     return isAsciiDigit(c) || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
 }
 
+} // namespace
+
+bool SpanText::mayStartToken(QChar c) const {
+    static const CharSet plain(u"*_![]`\\<&");
+    static const CharSet extended(u"*_![]`\\<&-.>^(\"");
+    return FExtended ? extended.has(c) : plain.has(c);
+}
+
+namespace {
+
 const CharSet kStopSets[] = {CharSet(u">"), CharSet(u"\""), CharSet(u"@ >\n")};
 
 } // namespace
@@ -128,6 +138,13 @@ TSpanToken SpanText::classifySpanToken(qsizetype position) const {
 
 qsizetype SpanText::findSpanToken(qsizetype start, TSpanToken token) {
     if (token == stCODE_ONE_TICK || token == stCODE_TWO_TICKS) {
+        const bool two = token == stCODE_TWO_TICKS;
+        if (FLength <= kDirectScanLength) {
+            for (qsizetype i = start; i < FLength; ++i)
+                if (FText.at(i) == u'`' && (i + 1 < FLength && FText.at(i + 1) == u'`') == two)
+                    return i;
+            return -1;
+        }
         // A backtick's kind depends only on the next character, so both kinds are tabled in one pass.
         if (FNextOneTick.empty()) {
             FNextOneTick.assign(FLength + 1, -1);
@@ -145,7 +162,7 @@ qsizetype SpanText::findSpanToken(qsizetype start, TSpanToken token) {
         }
         if (start >= FLength)
             return -1;
-        return token == stCODE_ONE_TICK ? FNextOneTick[start] : FNextTwoTicks[start];
+        return two ? FNextTwoTicks[start] : FNextOneTick[start];
     }
     for (qsizetype pos = start; pos < FLength; ++pos)
         if (classifySpanToken(pos) == token)
@@ -179,6 +196,16 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             if (failedBefore(pos, bit))
                 break;
             FPath.push_back(pos);
+        }
+        if (!mayStartToken(FText.at(pos))) {
+            // A run of characters that are never tokens is copied at once; walks still mark its start
+            // and the token after it, which is all a later walk can land on.
+            qsizetype end = pos + 1;
+            while (end < FLength && !mayStartToken(FText.at(end)))
+                ++end;
+            out_.append(QStringView(FText).mid(pos, end - pos));
+            pos = end;
+            continue;
         }
         const TSpanToken token = classifySpanToken(pos);
         if (stopsAt(stop, token)) {
@@ -534,6 +561,16 @@ qsizetype SpanText::emitEntitySpan(QString& out_, qsizetype start) {
 }
 
 qsizetype SpanText::matchingBracket(qsizetype open) {
+    if (FLength <= kDirectScanLength) {
+        int level = 0;
+        for (qsizetype i = open + 1; i < FLength; ++i) {
+            if (FText.at(i) == u'[')
+                ++level;
+            else if (FText.at(i) == u']' && level-- == 0)
+                return i;
+        }
+        return -1;
+    }
     if (FBracket.empty()) {
         FBracket.assign(FLength, -1);
         std::vector<qsizetype> stack;
@@ -564,6 +601,16 @@ const std::vector<uint8_t>& SpanText::escapedChars() {
 }
 
 qsizetype SpanText::nextStop(StopSet set, qsizetype from) {
+    if (FLength <= kDirectScanLength) {
+        for (qsizetype i = from; i < FLength; ++i) {
+            const QChar c = FText.at(i);
+            if (c == u'\\' && i + 1 < FLength && TUtils::isEscapable(FText.at(i + 1)))
+                ++i;
+            else if (kStopSets[set].has(c))
+                return i;
+        }
+        return -1;
+    }
     std::vector<qsizetype>& next = FNextStop[set];
     if (next.empty()) {
         const std::vector<uint8_t>& escaped = escapedChars();
@@ -575,6 +622,10 @@ qsizetype SpanText::nextStop(StopSet set, qsizetype from) {
 }
 
 qsizetype SpanText::mdLinkEnd(qsizetype start) {
+    if (FLength <= kDirectScanLength) {
+        QString ignored;
+        return TUtils::readMdLink(ignored, FText, start);
+    }
     // A destination read from p stops at the first space or ")" whose parenthesis level equals the level
     // at p, so one backward pass per text answers every start.
     if (FLinkEnd.empty()) {

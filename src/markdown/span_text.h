@@ -45,7 +45,11 @@ enum TSpanToken {
 // Emphasis, strong, superscript and link texts nest by recursion; an opener that would nest deeper than
 // this is written as its plain character. Real text never comes near it, and it keeps the stack small
 // and the work per character bounded on adversarial input.
-inline constexpr int kMaxSpanNesting = 32;
+inline constexpr int kMaxSpanNesting = 16;
+
+// Texts up to this length answer partner and stop questions by scanning instead of building tables: a
+// scan then costs at most this many steps, and most paragraphs are shorter, so they skip the allocation.
+inline constexpr qsizetype kDirectScanLength = 256;
 
 class SpanText {
 public:
@@ -60,6 +64,7 @@ private:
     // Stop sets of the escape-aware reads, indexes into FNextStop.
     enum StopSet { ssAngle, ssQuote, ssMail, ssCount };
 
+    bool mayStartToken(QChar c) const;
     qsizetype emitCodeSpan(QString& out_, qsizetype position, TSpanToken token);
     qsizetype emitLinkOrImage(QString& out_, qsizetype start, TSpanToken token, int depth);
     qsizetype emitAngleSpan(QString& out_, qsizetype start);
@@ -73,7 +78,7 @@ private:
     const std::vector<uint8_t>& escapedChars();
 
     const TEmitter& FEmitter;
-    const QString& FText;
+    const QString FText; // a shared copy, so a temporary text may be handed in
     const qsizetype FLength;
     const int FDepth;
     const bool FExtended;

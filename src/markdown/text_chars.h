@@ -12,11 +12,16 @@ inline bool isWhitespace(QChar c) {
     const char16_t u = c.unicode();
     if ((u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0)
         return true;
+    if (u < 0x80)
+        return false;
     const auto cat = c.category();
     return cat == QChar::Separator_Space || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph;
 }
 
 inline bool isLetterOrDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
     switch (c.category()) {
     case QChar::Letter_Uppercase:
     case QChar::Letter_Lowercase:

@@ -62,3 +62,36 @@ TEST(MarkdownProcessorTest, safeMode_keptAcrossCalls) {
 }
 
 } // namespace
+
+namespace {
+
+QString repeated(const char* unit, int count) {
+    QString s;
+    for (int i = 0; i < count; ++i)
+        s += QString::fromLatin1(unit);
+    return s;
+}
+
+// Nesting far beyond the limits must neither overflow the stack nor lose text.
+TEST(MarkdownProcessorTest, deepNesting_convertsWithoutCrash) {
+    markdown::TMarkdownDaringFireball processor;
+    const QString emphasis = processor.process(repeated("*a _", 50000) + u'x' + repeated("_ b*", 50000));
+    EXPECT_TRUE(emphasis.startsWith(u"<p>"));
+    EXPECT_EQ(emphasis.count(u'x'), 1);
+    const QString links = processor.process(repeated("[", 50000) + u'x' + repeated("](u)", 50000));
+    EXPECT_EQ(links.count(u'x'), 1);
+    const QString quotes = processor.process(repeated(">", 100000) + u'x');
+    EXPECT_EQ(quotes.count(u"<blockquote>"), markdown::kMaxBlockNesting);
+    QString lists;
+    for (int i = 0; i < 100; ++i)
+        lists += QString(4 * i, QChar(u' ')) + QStringLiteral("* x\n");
+    EXPECT_EQ(processor.process(lists).count(u"<ul>"), markdown::kMaxBlockNesting);
+}
+
+TEST(MarkdownProcessorTest, panicMode_escapesEveryLessThanSign) {
+    markdown::TMarkdownDaringFireball processor;
+    processor.config().setPanicMode(true);
+    EXPECT_EQ(processor.process(QStringLiteral("a<b> <div>")), QStringLiteral("<p>a&lt;b> &lt;div></p>\n"));
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// Markdown throughput: converts a generated documentation corpus of about 10 MB with our processor and,
+// in the same run, with md4c and cmark; then converts pathological inputs at 1x, 10x and 100x and prints
+// the growth of the time per step (about 10 means linear).
+#include "markdown/daring_fireball.h"
+
+#include <QString>
+#include <chrono>
+#include <cmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <md4c-html.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Best of a few runs, so other processes on the machine disturb the figure less.
+double bestOf(int runs, const std::function<void()>& work) {
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, secondsOf(work));
+    return best;
+}
+
+std::string generateCorpus(std::size_t targetBytes) {
+    std::mt19937 rng(4711);
+    const std::vector<std::string> words = {
+        "project", "export", "language", "item",  "translation",   "preview", "the",      "a",    "of",
+        "to",      "and",    "window",   "style", "folder",        "image",   "template", "tree", "page",
+        "setting", "is",     "with",     "for",   "documentation", "über",    "naïve",    "can",  "open"};
+    const auto word = [&] { return words[rng() % words.size()]; };
+    const auto sentence = [&] {
+        std::string s;
+        const int n = 6 + int(rng() % 12);
+        for (int i = 0; i < n; ++i) {
+            std::string w = word();
+            switch (rng() % 40) {
+            case 0:
+                w = "*" + w + "*";
+                break;
+            case 1:
+                w = "**" + w + "**";
+                break;
+            case 2:
+                w = "`" + w + "()`";
+                break;
+            case 3:
+                w = "[" + w + "](https://example.com/" + w + ".html)";
+                break;
+            case 4:
+                w = "[" + w + "][ref" + std::to_string(rng() % 20) + "]";
+                break;
+            case 5:
+                w = w + " &amp;";
+                break;
+            case 6:
+                w = "<kbd>" + w + "</kbd>";
+                break;
+            default:
+                break;
+            }
+            s += (i ? " " : "") + w;
+        }
+        return s + ".";
+    };
+    std::string out;
+    for (int i = 0; i < 20; ++i)
+        out += "[ref" + std::to_string(i) + "]: https://example.com/ref" + std::to_string(i) + " \"Ref\"\n";
+    int section = 0;
+    while (out.size() < targetBytes) {
+        out += "\n## Section " + std::to_string(++section) + "\n\n";
+        const int blocks = 3 + int(rng() % 6);
+        for (int b = 0; b < blocks; ++b) {
+            switch (rng() % 8) {
+            case 0: {
+                for (int i = 0, n = 2 + int(rng() % 5); i < n; ++i)
+                    out += "* " + sentence() + "\n";
+                break;
+            }
+            case 1: {
+                for (int i = 0, n = 2 + int(rng() % 4); i < n; ++i)
+                    out += std::to_string(i + 1) + ". " + sentence() + "\n";
+                break;
+            }
+            case 2:
+                out += "    for (int i = 0; i < n; ++i)\n        total += value[i] & mask;\n";
+                break;
+            case 3:
+                out += "> " + sentence() + "\n> " + sentence() + "\n";
+                break;
+            default:
+                for (int i = 0, n = 1 + int(rng() % 4); i < n; ++i)
+                    out += sentence() + "\n";
+            }
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+std::size_t convertOurs(const std::string& text) {
+    markdown::TMarkdownDaringFireball processor;
+    return processor.process(QString::fromUtf8(text.data(), qsizetype(text.size()))).toUtf8().size();
+}
+
+std::size_t convertMd4c(const std::string& text) {
+    std::size_t size = 0;
+    md_html(
+        text.data(), MD_SIZE(text.size()),
+        [](const MD_CHAR*, MD_SIZE n, void* userdata) { *static_cast<std::size_t*>(userdata) += n; }, &size,
+        0, 0);
+    return size;
+}
+
+std::size_t convertCmark(const std::string& text) {
+    char* html = cmark_markdown_to_html(text.data(), text.size(), CMARK_OPT_DEFAULT);
+    const std::size_t size = std::strlen(html);
+    std::free(html);
+    return size;
+}
+
+struct Pathology {
+    const char* name;
+    std::function<std::string(int)> make; // text for a given number of repetitions
+};
+
+std::string repeat(const std::string& unit, int n) {
+    std::string s;
+    s.reserve(unit.size() * std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        s += unit;
+    return s;
+}
+
+std::vector<Pathology> pathologies() {
+    return {
+        {"unclosed *", [](int n) { return repeat("a* ", n); }},
+        {"unclosed _", [](int n) { return repeat("_a ", n); }},
+        {"**a repeated", [](int n) { return repeat("**a ", n) + "*"; }},
+        {"mixed openers", [](int n) { return repeat("*a _b **c __d ", n); }},
+        {"nested emphasis", [](int n) { return repeat("*a _", n) + "x" + repeat("_ b*", n); }},
+        {"unclosed [", [](int n) { return repeat("[a ", n); }},
+        {"unclosed ![", [](int n) { return repeat("![a ", n); }},
+        {"nested [ ]", [](int n) { return repeat("[", n) + "a" + repeat("]", n) + "\n\n[a]: b\n"; }},
+        {"[a]( unclosed", [](int n) { return repeat("[a](b", n); }},
+        {"[a]( nesting", [](int n) { return repeat("[a]((", n); }},
+        {"[a](< unclosed", [](int n) { return repeat("[a](<b ", n); }},
+        {"title unclosed", [](int n) { return repeat("[a](b \"c ", n); }},
+        {"[x][ unclosed", [](int n) { return repeat("[x][", n); }},
+        {"backticks", [](int n) { return "`" + repeat("`` a ", n); }},
+        {"unclosed <", [](int n) { return repeat("<a", n); }},
+        {"unclosed < quote", [](int n) { return repeat("<a b='", n); }},
+        {"<http: unclosed", [](int n) { return repeat("<http://a ", n); }},
+        {"<a@ unclosed", [](int n) { return repeat("<a@b ", n); }},
+        {"& no ;", [](int n) { return repeat("&amp", n); }},
+        {"escapes", [](int n) { return repeat("\\*\\[\\<", n); }},
+        {"<div> lines", [](int n) { return repeat("<div>\n", n); }},
+        {"<!-- lines", [](int n) { return repeat("<!--\n", n); }},
+        {"deep quotes", [](int n) { return repeat(">", n) + " a\n"; }},
+        {"deep lists",
+         [](int n) {
+             std::string s;
+             for (int i = 0; i < n / 10; ++i)
+                 s += std::string(std::size_t(4 * (i % 100)), ' ') + "* a\n";
+             return s;
+         }},
+        {"many lines", [](int n) { return repeat("a\n", n); }},
+        {"lists alternating", [](int n) { return repeat("* a\n\n1. b\n\n", n); }},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::size_t corpusBytes = argc > 1 ? std::size_t(std::atol(argv[1])) : 10u << 20;
+    const std::string corpus = generateCorpus(corpusBytes);
+    const double mb = double(corpus.size()) / (1 << 20);
+    std::printf("corpus: %.1f MB\n", mb);
+    std::size_t sink = 0;
+    const double ours = bestOf(3, [&] { sink += convertOurs(corpus); });
+    const double md4c = bestOf(3, [&] { sink += convertMd4c(corpus); });
+    const double cmark = bestOf(3, [&] { sink += convertCmark(corpus); });
+    std::printf("%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n", "lexiweave", mb / ours, "md4c",
+                mb / md4c, "cmark", mb / cmark);
+    std::printf("lexiweave / cmark: %.2f, lexiweave / md4c: %.2f\n\n", cmark / ours, md4c / ours);
+
+    std::printf("%-18s %10s %10s %10s %8s %8s\n", "pathological", "1x ms", "10x ms", "100x ms", "10x/1x",
+                "100x/10x");
+    const int base = 1000;
+    for (const Pathology& p : pathologies()) {
+        double t[3];
+        for (int step = 0, n = base; step < 3; ++step, n *= 10) {
+            const std::string text = p.make(n);
+            t[step] = bestOf(step < 2 ? 3 : 1, [&] { sink += convertOurs(text); });
+        }
+        std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f\n", p.name, t[0] * 1e3, t[1] * 1e3, t[2] * 1e3,
+                    t[1] / t[0], t[2] / t[1]);
+    }
+    return sink == 0;
+}
