@@ -11,6 +11,8 @@ const std::vector<CliCommand>& cliCommands() {
          "export FILE [--out DIR] [--style light|gray|blue|dark|1|2|3|4] [--include-css] "
          "[--no-language-links]",
          "export the project to HTML pages, one per language, and print their paths", runExportCommand},
+        {"render", "render [--unsafe] [--extended] [FILE]",
+         "convert Markdown from FILE or standard input to an HTML fragment", runRenderCommand},
     };
     return commands;
 }

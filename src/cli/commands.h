@@ -18,3 +18,4 @@ int runNewCommand(const QStringList& args);
 int runTreeCommand(const QStringList& args);
 int runStatsCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
+int runRenderCommand(const QStringList& args);

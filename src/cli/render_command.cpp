@@ -1,0 +1,54 @@
+// lexiweave-cli render: converts Markdown, read as UTF-8 from a file or standard input, into the HTML
+// fragment of the Markdown processor and writes exactly that to standard output as UTF-8.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "markdown/daring_fireball.h"
+
+#include <QFile>
+#include <cstdio>
+
+int runRenderCommand(const QStringList& args) {
+    QString error;
+    const auto line =
+        CommandLine::parse(args, {}, {QStringLiteral("unsafe"), QStringLiteral("extended")}, error);
+    if (!line) {
+        printError(error);
+        return exitUsage;
+    }
+    if (line->positional().size() > 1) {
+        printError(QStringLiteral("usage: lexiweave-cli render [--unsafe] [--extended] [FILE]"));
+        return exitUsage;
+    }
+
+    QFile input;
+    if (line->positional().isEmpty()) {
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            printError(QStringLiteral("Can not read standard input"));
+            return exitFailure;
+        }
+    } else {
+        input.setFileName(line->positional().first());
+        if (!input.open(QIODevice::ReadOnly)) {
+            printError(QStringLiteral("Can not open file: ") + input.fileName());
+            return exitFailure;
+        }
+    }
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        printError(QStringLiteral("Can not read file: ") + input.fileName() + QStringLiteral(": ") +
+                   input.errorString());
+        return exitFailure;
+    }
+
+    // Invalid UTF-8 becomes U+FFFD and a byte-order mark is dropped by the decoder.
+    markdown::TMarkdownDaringFireball processor;
+    processor.SetUnSafe(line->has(QStringLiteral("unsafe")));
+    processor.config().setForceExtendedProfile(line->has(QStringLiteral("extended")));
+    const QByteArray html = processor.process(QString::fromUtf8(bytes)).toUtf8();
+    if (std::fwrite(html.constData(), 1, std::size_t(html.size()), stdout) != std::size_t(html.size()) ||
+        std::fflush(stdout) != 0) {
+        printError(QStringLiteral("Can not write to standard output"));
+        return exitFailure;
+    }
+    return 0;
+}
