@@ -9,7 +9,14 @@
 #include <deque>
 #include <functional>
 
+#include <QString>
+#include <ostream>
+
 class QApplication;
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Created on first use, before any widget; lives until the process ends.
 QApplication& testApplication();

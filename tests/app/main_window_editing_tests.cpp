@@ -1,0 +1,388 @@
+// The main window's editing commands, tree commands, shortcuts, layout, preview and export.
+
+#include "app/content_tree_model.h"
+#include "app/content_tree_view.h"
+#include "app/views/form_html_viewer.h"
+#include "app/views/viewer_page.h"
+#include "content/tree_item_data.h"
+#include "export/export_data.h"
+#include "main_window_fixture.h"
+#include "settings/app_paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+QStringList rootCaptions(TFormMain& w) {
+    QStringList captions;
+    for (int i = 0; i < w.treeModel()->rowCount(); ++i)
+        captions << w.treeModel()->index(i, 0).data().toString();
+    return captions;
+}
+
+TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
+    TFormMain& w = window();
+    auto texts = [](QMenu* menu) {
+        QStringList result;
+        for (QAction* act : menu->actions())
+            result << (act->isSeparator() ? QStringLiteral("-") : act->text());
+        return result;
+    };
+    auto* file = w.findChild<QMenu*>(QStringLiteral("menuFile"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(texts(file), QString("New|Open|-|Save|Close|-|Export to HTML").split(QLatin1Char('|')));
+    EXPECT_EQ(texts(w.findChild<QMenu*>(QStringLiteral("menuTranslation"))),
+              QString("Show Languages|Translator mode").split(QLatin1Char('|')));
+    EXPECT_EQ(texts(w.PopupMenuTree),
+              QString("Insert Item|Delete|-|Move Up|Move Down|Move Left|Move Right").split(QLatin1Char('|')));
+    EXPECT_EQ(texts(w.findChild<QMenu*>(QStringLiteral("menuEditorMore"))),
+              QString("H1|H2|H3|H4|H5|H6|Quote 1|Quote 2|Table|Code").split(QLatin1Char('|')));
+    EXPECT_EQ(w.action(QStringLiteral("actEditorPreviewHTML"))->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(w.action(QStringLiteral("actEditTable"))->toolTip(), QStringLiteral("Add table"));
+    EXPECT_EQ(w.ToolBarEditor->iconSize(), QSize(24, 24));
+}
+
+TEST_F(MainWindowTest, editingCommands_actOnTheFocusedMemoInOneUndoStep) {
+    openSample();
+    TFormMain& w = window();
+    struct Case {
+        const char* action;
+        const char* expected;
+    };
+    const Case cases[] = {{"actEditHeader3", "### Group 1 information"},
+                          {"actEditQuote2", ">> Group 1 information"},
+                          {"actEditListOrdered", "1. Group 1 information"},
+                          {"actEditListUnordered", "- Group 1 information"},
+                          {"actEditHorizontalLine", "\n---\nGroup 1 information"},
+                          {"actEditCode", "``Group 1 information"},
+                          {"actEditLink", "[link text](https://example.com)Group 1 information"}};
+    focus(w.edValue);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        w.edValue->moveCursor(QTextCursor::Start);
+        trigger(c.action);
+        EXPECT_EQ(w.session().values().SourceValue().toStdString(), std::string(c.expected));
+        w.edValue->undo();
+        EXPECT_EQ(w.session().values().SourceValue(), QStringLiteral("Group 1 information"));
+    }
+    ctrlDown = true;
+    w.edValue->moveCursor(QTextCursor::End);
+    trigger("actEditImage");
+    EXPECT_EQ(w.session().values().SourceValue(),
+              QStringLiteral("Group 1 information![alt text](/path/to/img.jpg)"));
+}
+
+TEST_F(MainWindowTest, listContinuation_inTheWindowsMemo) {
+    openSample();
+    TFormMain& w = window();
+    focus(w.edValue);
+    w.edValue->moveCursor(QTextCursor::End);
+    QTest::keyClick(w.edValue, Qt::Key_Return);
+    QTest::keyClicks(w.edValue, QStringLiteral("- one"));
+    QTest::keyClick(w.edValue, Qt::Key_Return);
+    QTest::keyClicks(w.edValue, QStringLiteral("two"));
+    EXPECT_EQ(w.session().values().SourceValue(), QStringLiteral("Group 1 information\n- one\n- two"));
+}
+
+TEST_F(MainWindowTest, autoFormatFollowsTheFocusToTheTranslationMemo) {
+    openSample();
+    TFormMain& w = window();
+    w.setIdLanguageTranslate(260);
+    trigger("actModeTranslator");
+    focus(w.edValueTranslate);
+    trigger("actEditHeader1");
+    EXPECT_EQ(w.edValueTranslate->toPlainText(), QStringLiteral("# "));
+    EXPECT_EQ(w.edValue->toPlainText(), QStringLiteral("Group 1 information"));
+}
+
+TEST_F(MainWindowTest, layout_translatorModeSplitsTheCentreIntoTwoColumns) {
+    openSample();
+    TFormMain& w = window();
+    w.PanelCenter->resize(610, 400);
+    w.updateLayout();
+    EXPECT_EQ(w.edTitle->width(), 595);
+    EXPECT_EQ(w.edValue->width(), 595);
+    EXPECT_FALSE(w.edValueTranslate->isVisible());
+    trigger("actModeTranslator");
+    w.PanelCenter->resize(610, 400);
+    w.updateLayout();
+    EXPECT_EQ(w.edTitle->width(), 295);
+    EXPECT_EQ(w.edTitleTranslate->width(), 295);
+    EXPECT_EQ(w.edTitleTranslate->x() - w.edTitle->x(), 305);
+    EXPECT_EQ(w.edValueTranslate->y(), w.edValue->y());
+    EXPECT_TRUE(w.edValueTranslate->isVisible());
+    // No translation language yet: the button lies exactly over the translation memo.
+    EXPECT_TRUE(w.btnChooseLanguage->isVisible());
+    EXPECT_EQ(w.btnChooseLanguage->geometry(), w.edValueTranslate->geometry());
+    w.setIdLanguageTranslate(260);
+    w.updateTranslationControls();
+    EXPECT_FALSE(w.btnChooseLanguage->isVisible());
+    EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("German"));
+}
+
+TEST_F(MainWindowTest, resizeBelowTheMinimum_snapsBackTo500) {
+    TFormMain& w = window();
+    w.resize(300, 800);
+    EXPECT_EQ(w.width(), 500);
+    w.resize(800, 200);
+    EXPECT_EQ(w.height(), 500);
+}
+
+TEST_F(MainWindowTest, insertDeleteAndMoves) {
+    openSample();
+    TFormMain& w = window();
+    trigger("actInsertItem");
+    EXPECT_EQ(rootCaptions(w),
+              QString("Group-1|Untitled-4|Group-2|[Project variables]").split(QLatin1Char('|')));
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Group-1"));
+
+    select(QStringLiteral("Untitled-4"));
+    dialogs.answers.push_back(DialogAnswer::No);
+    trigger("actDeleteItem");
+    EXPECT_EQ(dialogs.questions.last(),
+              QStringLiteral("Do you really want to delete: Untitled-4? (No undo)"));
+    EXPECT_EQ(rootCaptions(w).size(), 4);
+    dialogs.answers.push_back(DialogAnswer::Yes);
+    trigger("actDeleteItem");
+    EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
+    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+
+    select(QStringLiteral("Group-1"));
+    trigger("actMoveDown");
+    EXPECT_EQ(rootCaptions(w), QString("Group-2|Group-1|[Project variables]").split(QLatin1Char('|')));
+    EXPECT_EQ(w.treeView()->currentIndex().data().toString(), QStringLiteral("Group-1"));
+    trigger("actMoveUp");
+    EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
+
+    select(QStringLiteral("Group-2"));
+    trigger("actMoveRight");
+    EXPECT_EQ(rootCaptions(w), QString("Group-1|[Project variables]").split(QLatin1Char('|')));
+    EXPECT_EQ(w.treeModel()->rowCount(w.treeModel()->index(0, 0)), 2);
+    trigger("actMoveLeft");
+    EXPECT_EQ(rootCaptions(w), QString("Group-1|[Project variables]|Group-2").split(QLatin1Char('|')));
+}
+
+TEST_F(MainWindowTest, dragAndDrop_hoverAsksOnlyDropWrites) {
+    openSample();
+    TFormMain& w = window();
+    TreeItem* document2 = item(QStringLiteral("Document-2"));
+    TreeItem* group1 = item(QStringLiteral("Group-1"));
+    TreeItem* document1 = item(QStringLiteral("Document-1"));
+    EXPECT_TRUE(w.canDropItem(document2, group1));
+    EXPECT_FALSE(w.canDropItem(document2, document1));
+    EXPECT_FALSE(w.canDropItem(group1, document1));
+    EXPECT_FALSE(w.canDropItem(document2, item(QStringLiteral("[Project variables]"))));
+    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
+
+    w.dropItem(document2, group1);
+    EXPECT_EQ(document2->parent(), group1);
+    EXPECT_EQ(document2->data()->idOwner(), 1);
+    const QModelIndex group1Index = w.treeModel()->index(0, 0);
+    EXPECT_EQ(w.treeModel()->rowCount(group1Index), 2);
+    EXPECT_EQ(w.treeModel()->index(1, 0, group1Index).data().toString(), QStringLiteral("Document-2"));
+    EXPECT_TRUE(w.treeView()->isExpanded(group1Index));
+    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+}
+
+TEST_F(MainWindowTest, shortcuts_ctrlUpDownEverywhere_ctrlLeftRightAndShiftInsertInEditors) {
+    openSample();
+    TFormMain& w = window();
+    focus(w.edValue);
+    QTest::keyClick(w.edValue, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(rootCaptions(w).first(), QStringLiteral("Group-2"));
+
+    focus(w.edTitle);
+    w.edTitle->setCursorPosition(0);
+    QTest::keyClick(w.edTitle, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_GT(w.edTitle->cursorPosition(), 0);
+    EXPECT_EQ(rootCaptions(w).size(), 3);
+    QApplication::clipboard()->setText(QStringLiteral("Clip"));
+    w.edTitle->setCursorPosition(0);
+    QTest::keyClick(w.edTitle, Qt::Key_Insert, Qt::ShiftModifier);
+    if (QApplication::clipboard()->text() == QStringLiteral("Clip")) {
+        EXPECT_TRUE(w.edTitle->text().startsWith(QStringLiteral("Clip")));
+    }
+    EXPECT_EQ(rootCaptions(w).size(), 3);
+    w.edTitle->setText(QStringLiteral("Group-1"));
+
+    focus(w.treeView());
+    QTest::keyClick(w.treeView(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(rootCaptions(w).size(), 4);
+    select(QStringLiteral("Group-1"));
+    focus(w.treeView());
+    QTest::keyClick(w.treeView(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(item(QStringLiteral("Group-1"))->level(), 2);
+}
+
+TEST_F(MainWindowTest, preview_ofATopicWithAnImage) {
+    projectFile = makeProject();
+    const QString image = folder.filePath(QStringLiteral("pic one.png"));
+    QFile png(image);
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write("png");
+    png.close();
+    execute(projectFile,
+            QStringLiteral("INSERT INTO images (filename, altText, title) VALUES (\"%1\", \"a\", \"p\")")
+                .arg(image));
+    execute(projectFile,
+            QStringLiteral("UPDATE content SET value = \"Look\n\n![pic]({img-id:1})\" WHERE id = 3"));
+    openSample();
+    select(QStringLiteral("Document-1"));
+    trigger("actEditorPreviewHTML");
+    TFormHTMLViewer* viewer = window().viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Document-1 (#doc3)"));
+    const QString page = viewer->webBrowser()->pageHtml();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<html>\n<header>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<p>Look</p>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"file:///"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("pic"))) << page.toStdString();
+    EXPECT_TRUE(static_cast<MemoryHtmlView*>(viewer->webBrowser())->baseUrl().isLocalFile());
+}
+
+TEST_F(MainWindowTest, preview_ofTheTranslationWhenItHasTheFocus) {
+    openSample();
+    TFormMain& w = window();
+    w.setIdLanguageTranslate(260);
+    trigger("actModeTranslator");
+    focus(w.edTitleTranslate);
+    QTest::keyClicks(w.edTitleTranslate, QStringLiteral("Gruppe"));
+    focus(w.edValueTranslate);
+    QTest::keyClicks(w.edValueTranslate, QStringLiteral("*Text*"));
+    trigger("actEditorPreviewHTML");
+    EXPECT_EQ(w.viewer()->windowTitle(), QStringLiteral("Gruppe (#doc1)"));
+    EXPECT_TRUE(w.viewer()->webBrowser()->pageHtml().contains(QStringLiteral("<em>Text</em>")));
+}
+
+TEST_F(MainWindowTest, livePreview_followsEditsAndSelection_untilHelpIsShown) {
+    openSample();
+    TFormMain& w = window();
+    focus(w.edValue);
+    trigger("actEditorPreviewHTML");
+    TFormHTMLViewer* viewer = w.viewer();
+    w.edValue->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.edValue, QStringLiteral(" LIVE"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return viewer->webBrowser()->pageHtml().contains(QStringLiteral("LIVE")); }, 2000));
+    select(QStringLiteral("Group-2"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Group-2 (#doc2)"));
+    EXPECT_TRUE(viewer->webBrowser()->pageHtml().contains(QStringLiteral("Group 2 information")));
+
+    trigger("actHelp");
+    EXPECT_EQ(w.viewer(), viewer);
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Markdown"));
+    const QString help = viewer->webBrowser()->pageHtml();
+    EXPECT_FALSE(help.contains(QChar(0xFEFF)));
+    focus(w.edValue);
+    QTest::keyClicks(w.edValue, QStringLiteral("more"));
+    QTest::qWait(450);
+    EXPECT_EQ(viewer->webBrowser()->pageHtml(), help);
+    select(QStringLiteral("Group-1"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Markdown"));
+    trigger("actMarkdownInfo");
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Markdown"));
+    EXPECT_TRUE(viewer->webBrowser()->pageHtml().contains(QStringLiteral("Headings")));
+}
+
+TEST_F(MainWindowTest, exportWithDefaults_writesLightPagesWithLinksAndStyleFile) {
+    openSample();
+    window().askExportData = [](TExportData& data, const QString& project) {
+        data.setExportStyle(styleLight);
+        data.setStyleTitle(styleTitle(styleLight));
+        data.setAddLanguagesLinks(true);
+        data.setFolderExport(defaultExportFolder(project));
+        return true;
+    };
+    bool finished = false;
+    QObject::connect(&window(), &TFormMain::exportFinished,
+                     [&finished](bool completed) { finished = completed; });
+    trigger("actExport");
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    const QString out = defaultExportFolder(projectFile);
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("index-en-us.html")));
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("style.css")));
+}
+
+TEST_F(MainWindowTest, exportCancelled_keepsPagesAndACloseRequestWaits) {
+    openSample();
+    window().askExportData = [](TExportData& data, const QString& project) {
+        data.setFolderExport(defaultExportFolder(project));
+        return true;
+    };
+    bool completed = true;
+    bool sawProgress = false;
+    QObject::connect(&window(), &TFormMain::exportFinished, [&completed](bool value) { completed = value; });
+    QTimer::singleShot(0, [&] {
+        auto* progress = window().findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+        sawProgress = progress && progress->isVisible();
+        EXPECT_FALSE(window().close());
+        if (progress)
+            progress->cancel();
+    });
+    trigger("actExport");
+    EXPECT_TRUE(sawProgress);
+    EXPECT_FALSE(completed);
+    // The close asked for during the run happens once it has ended.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 2000));
+}
+
+TEST_F(MainWindowTest, exportWithoutProject_exportsNothing) {
+    window();
+    trigger("actExport");
+    EXPECT_FALSE(QDir(getDocumentsFolder(false) + QStringLiteral("export")).exists());
+}
+
+TEST_F(MainWindowTest, indexView_replacesCaptions) {
+    openSample();
+    trigger("actDebugShowIndexes");
+    EXPECT_TRUE(window().treeModel()->index(0, 0).data().toString().startsWith(
+        QStringLiteral("lvl: 1, i: 0, g: 0, db: 1, sort: 1, title: Group-1")));
+}
+
+TEST_F(MainWindowTest, styles_onlyPresentFilesAreOffered) {
+    QDir(folder.path()).mkpath(QStringLiteral("styles"));
+    QFile style(folder.filePath(QStringLiteral("styles/Dark.Style")));
+    ASSERT_TRUE(style.open(QIODevice::WriteOnly));
+    style.write("QWidget { color: #123456; }");
+    style.close();
+    TFormMain& w = window();
+    EXPECT_TRUE(w.menuStyle->menuAction()->isVisible());
+    QStringList visible;
+    for (QAction* act : w.menuStyle->actions())
+        if (act->isVisible())
+            visible << act->text();
+    EXPECT_EQ(visible, QStringList{QStringLiteral("Dark.Style")});
+    trigger("actStyleDark");
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#123456")));
+    w.loadStyleFromFile(folder.filePath(QStringLiteral("styles/None.style")));
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Style file not exists: ") +
+                                           folder.filePath(QStringLiteral("styles/None.style")));
+    qApp->setStyleSheet(QString());
+}
+
+TEST_F(MainWindowTest, webLinks_videoFailureIsReported_homepageFailureIsNot) {
+    urlOpensSucceed = false;
+    trigger("actVisitHomepage");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    trigger("actVideoTutorial");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Can not open URL: https://")));
+    EXPECT_EQ(openedUrls.size(), 2);
+}
+
+} // namespace
