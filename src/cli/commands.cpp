@@ -13,6 +13,9 @@ const std::vector<CliCommand>& cliCommands() {
          "export the project to HTML pages, one per language, and print their paths", runExportCommand},
         {"render", "render [--unsafe] [--extended] [FILE]",
          "convert Markdown from FILE or standard input to an HTML fragment", runRenderCommand},
+        {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
+         "make a project file from a text source of topics, translations, variables and images",
+         runBuildCommand},
     };
     return commands;
 }

@@ -19,3 +19,4 @@ int runTreeCommand(const QStringList& args);
 int runStatsCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
 int runRenderCommand(const QStringList& args);
+int runBuildCommand(const QStringList& args);
