@@ -157,7 +157,7 @@ std::vector<Pathology> pathologies() {
         {"[a](< unclosed", [](int n) { return repeat("[a](<b ", n); }},
         {"title unclosed", [](int n) { return repeat("[a](b \"c ", n); }},
         {"[x][ unclosed", [](int n) { return repeat("[x][", n); }},
-        {"backticks", [](int n) { return "`" + repeat("`` a ", n); }},
+        {"backticks", [](int n) { return repeat("`` a ", n).insert(0, 1, '`'); }},
         {"unclosed <", [](int n) { return repeat("<a", n); }},
         {"unclosed < quote", [](int n) { return repeat("<a b='", n); }},
         {"<http: unclosed", [](int n) { return repeat("<http://a ", n); }},

@@ -73,7 +73,7 @@ TBlock* TBlock::splitOff(TLine* line) {
 }
 
 void TBlock::stripListMarkers(const TConfiguration& configuration) {
-    analyseHtmlBlocks(FLines.get());
+    const HtmlBlockScope scope;
     for (TLine* line = FLines.get(); line; line = line->next()) {
         if (line->isEmpty())
             continue;

@@ -40,12 +40,12 @@ void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth
     if (listMode) {
         root->stripListMarkers(config);
         if (FuseExtensions && root->lines()) {
-            analyseHtmlBlocks(root->lines());
+            const HtmlBlockScope scope;
             if (root->lines()->getLineType(config) != ltCODE)
                 root->setId(root->lines()->stripID());
         }
     }
-    analyseHtmlBlocks(root->lines());
+    const HtmlBlockScope scope;
     const auto upTo = [root](TLine* stop) {
         return root->splitOff(stop ? stop->previous() : root->lineTail());
     };
@@ -175,7 +175,7 @@ void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth
 }
 
 void TMarkdownDaringFireball::splitListItems(TBlock* list) {
-    analyseHtmlBlocks(list->lines());
+    const HtmlBlockScope scope;
     for (TLine* line = list->lines()->next(); line; line = line->next()) {
         const TLineType type = line->getLineType(*FConfig);
         if (type == ltOLIST || type == ltULIST)

@@ -42,20 +42,34 @@ TLine* commentEnd(const std::vector<LineInfo>& lines, const std::vector<int>& ne
     return later >= 0 ? lines[later].line : nullptr;
 }
 
+thread_local int tCurrentScope = 0;
+thread_local int tScopeCount = 0;
+
 } // namespace
 
-void analyseHtmlBlocks(TLine* first) {
+HtmlBlockScope::HtmlBlockScope() : FPrevious(tCurrentScope) {
+    tCurrentScope = ++tScopeCount;
+}
+
+HtmlBlockScope::~HtmlBlockScope() {
+    tCurrentScope = FPrevious;
+}
+
+int HtmlBlockScope::current() {
+    return tCurrentScope;
+}
+
+void analyseHtmlBlocks(TLine* first, int scope) {
     // Most chains have no line that starts with "<"; they need no tag scan at all.
     bool candidates = false;
     for (TLine* line = first; line; line = line->next()) {
-        line->setHtmlBlockEnd(nullptr);
+        line->setHtmlBlockEnd(nullptr, scope);
         candidates = candidates || (!line->isEmpty() && line->charAt(line->leading()) == u'<');
     }
     if (!candidates)
         return;
     std::vector<LineInfo> lines;
     std::vector<CountingTag> tags;
-    QString tag;
     for (TLine* line = first; line; line = line->next()) {
         LineInfo info{line};
         const QString& v = line->value();
@@ -64,17 +78,23 @@ void analyseHtmlBlocks(TLine* first) {
         for (qsizetype pos = v.indexOf(u'<'); pos >= 0 && pos < n; pos = v.indexOf(u'<', pos)) {
             if (pos == n - 1)
                 break;
-            tag.clear();
-            const qsizetype end = TUtils::readXML(tag, v, pos, false, &memo);
+            const qsizetype end = TUtils::tagEnd(v, pos, &memo);
             if (end < 0) {
                 ++pos;
                 continue;
             }
-            QString name;
-            TUtils::getXMLTag(name, tag);
-            name = asciiLower(name);
+            // The element name as getXMLTag reads it from the tag text, which in unsafe mode starts
+            // like the source.
+            qsizetype nameStart = pos + 1;
+            if (v.at(nameStart) == u'/')
+                ++nameStart;
+            qsizetype nameEnd = nameStart;
+            while (nameEnd < end && isLetterOrDigit(v.at(nameEnd)))
+                ++nameEnd;
+            const QString name =
+                v.at(pos + 1) == u'!' ? QString() : asciiLower(v.mid(nameStart, nameEnd - nameStart));
             const bool block = THTML::isHtmlBlockElement(name);
-            const bool wholeTag = name == u"hr" || tag.endsWith(u"/>");
+            const bool wholeTag = name == u"hr" || v.at(end - 1) == u'/';
             if (pos == line->leading() && block) {
                 info.start = wholeTag ? LineStart::WholeLine : LineStart::Tag;
                 info.startTag = wholeTag ? -1 : int(tags.size());
@@ -124,7 +144,7 @@ void analyseHtmlBlocks(TLine* first) {
             const int close = matchEnd[lines[i].startTag];
             end = close >= 0 ? lines[tags[close].line].line : nullptr;
         }
-        line->setHtmlBlockEnd(end);
+        line->setHtmlBlockEnd(end, scope);
     }
 }
 

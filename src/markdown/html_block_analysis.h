@@ -1,4 +1,4 @@
-// Finds, for every line of a chain, the HTML block or comment that starts on it and the line where that
+// Finds, for the lines of a chain, the HTML block or comment that starts on each and the line where that
 // block ends. One pass over the chain answers what would otherwise be a scan to the end of the text per
 // line, so a text of many unclosed "<div>" lines stays linear.
 #pragma once
@@ -7,8 +7,27 @@ namespace markdown {
 
 class TLine;
 
-// Sets the HTML block end of `first` and of every line after it. The answer for a line depends only on
-// that line and the lines after it, so it stays valid while lines before it are split off or changed.
-void analyseHtmlBlocks(TLine* first);
+// A stretch of work (one block builder call, one list split) during which the lines being classified
+// change only by splitting off the front of their chain. The analysis runs lazily, at most once per scope
+// and chain, from the first line that needs it to the end of the chain: most chains start no line with
+// "<" and never need it. Scopes nest and restore the outer one; per thread, as processors may run on
+// several threads.
+class HtmlBlockScope {
+public:
+    HtmlBlockScope();
+    ~HtmlBlockScope();
+    HtmlBlockScope(const HtmlBlockScope&) = delete;
+    HtmlBlockScope& operator=(const HtmlBlockScope&) = delete;
+
+    // The active scope's number, or 0 outside every scope (then each question analyses afresh).
+    static int current();
+
+private:
+    int FPrevious;
+};
+
+// Sets the HTML block end of `from` and of every line after it, stamped with `scope`. The answer for a
+// line depends only on that line and the lines after it.
+void analyseHtmlBlocks(TLine* from, int scope);
 
 } // namespace markdown

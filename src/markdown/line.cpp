@@ -1,6 +1,7 @@
 #include "markdown/line.h"
 
 #include "markdown/configuration.h"
+#include "markdown/html_block_analysis.h"
 #include "markdown/text_chars.h"
 
 namespace markdown {
@@ -100,6 +101,9 @@ int TLine::countLeadingMarkerChars(QChar ch, bool allowSpaces) const {
 }
 
 bool TLine::isHtmlBlockStart() {
+    const int scope = HtmlBlockScope::current();
+    if (scope == 0 || FHtmlBlockScope != scope)
+        analyseHtmlBlocks(this, scope);
     FXmlEndLine = FHtmlBlockEnd;
     return FHtmlBlockEnd != nullptr;
 }

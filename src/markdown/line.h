@@ -39,7 +39,7 @@ public:
     bool skipSpaces();
     QString readUntil(const CharSet& chend);
     void setEmpty();
-    // Classification needs the HTML block analysis of the line's chain (analyseHtmlBlocks) to be current.
+    // Classification analyses HTML blocks lazily; see HtmlBlockScope for when the answers are kept.
     TLineType getLineType(const TConfiguration& configuration);
     QString stripID();
 
@@ -60,8 +60,12 @@ public:
     void setLeading(qsizetype l) { FLeading = l; }
     TLine* next() const { return FNext.get(); }
 
-    // The last line of the HTML block or comment starting on this line, as found by analyseHtmlBlocks.
-    void setHtmlBlockEnd(TLine* end) { FHtmlBlockEnd = end; }
+    // The last line of the HTML block or comment starting on this line, as found by analyseHtmlBlocks
+    // within the HtmlBlockScope numbered `scope`.
+    void setHtmlBlockEnd(TLine* end, int scope) {
+        FHtmlBlockEnd = end;
+        FHtmlBlockScope = scope;
+    }
     QChar charAt(qsizetype i) const { return i >= 0 && i < FValue.size() ? FValue.at(i) : QChar(0); }
 
 private:
@@ -82,6 +86,7 @@ private:
     qsizetype FLeading = 0;
     std::unique_ptr<TLine> FNext;
     TLine* FHtmlBlockEnd = nullptr;
+    int FHtmlBlockScope = 0;
 };
 
 } // namespace markdown

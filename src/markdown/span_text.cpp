@@ -45,19 +45,15 @@ bool isHexDigit(QChar c) {
     return isAsciiDigit(c) || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
 }
 
-} // namespace
-
-bool SpanText::mayStartToken(QChar c) const {
-    static const CharSet plain(u"*_![]`\\<&");
-    static const CharSet extended(u"*_![]`\\<&-.>^(\"");
-    return FExtended ? extended.has(c) : plain.has(c);
-}
-
-namespace {
-
+const CharSet kTokenStarts(u"*_![]`\\<&");
+const CharSet kExtendedTokenStarts(u"*_![]`\\<&-.>^(\"");
 const CharSet kStopSets[] = {CharSet(u">"), CharSet(u"\""), CharSet(u"@ >\n")};
 
 } // namespace
+
+bool SpanText::mayStartToken(QChar c) const {
+    return (FExtended ? kExtendedTokenStarts : kTokenStarts).has(c);
+}
 
 SpanText::SpanText(const TEmitter& emitter, const QString& s, int depth)
     : FEmitter(emitter), FText(s), FLength(s.size()), FDepth(depth), FExtended(emitter.useExtensions()) {}
@@ -219,25 +215,26 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
         case stSUPERSCRIPT:
         case stBOLD_ASTERISK:
         case stBOLD_UNDERLINE: {
+            // The inner spans are written in place; on failure they are cut off again.
             const bool bold = token == stBOLD_ASTERISK || token == stBOLD_UNDERLINE;
-            QString inner;
-            const qsizetype end = nest ? emitSpans(inner, pos + (bold ? 2 : 1), token, depth + 1) : -1;
+            const qsizetype mark = out_.size();
+            const qsizetype end = nest ? emitSpans(out_, pos + (bold ? 2 : 1), token, depth + 1) : -1;
             if (end > 0) {
-                if (bold)
-                    d.openStrong(out_);
-                else if (token == stSUPERSCRIPT)
-                    d.openSuper(out_);
-                else
-                    d.openEmphasis(out_);
-                out_.append(inner);
-                if (bold)
+                QString open;
+                if (bold) {
+                    d.openStrong(open);
                     d.closeStrong(out_);
-                else if (token == stSUPERSCRIPT)
+                } else if (token == stSUPERSCRIPT) {
+                    d.openSuper(open);
                     d.closeSuper(out_);
-                else
+                } else {
+                    d.openEmphasis(open);
                     d.closeEmphasis(out_);
+                }
+                out_.insert(mark, open);
                 pos = bold ? end + 1 : end;
             } else {
+                out_.truncate(mark);
                 out_.append(c);
             }
             break;
@@ -250,24 +247,22 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
         case stIMAGE_OPEN:
         case stTAG_OPEN:
         case stAMPERSAND: {
-            QString inner;
+            // These write nothing unless they succeed.
             qsizetype end;
             if (token == stTAG_OPEN)
-                end = emitAngleSpan(inner, pos);
+                end = emitAngleSpan(out_, pos);
             else if (token == stAMPERSAND)
-                end = emitEntitySpan(inner, pos);
+                end = emitEntitySpan(out_, pos);
             else
-                end = nest ? emitLinkOrImage(inner, pos, token, depth) : -1;
-            if (end > 0) {
-                out_.append(inner);
+                end = nest ? emitLinkOrImage(out_, pos, token, depth) : -1;
+            if (end > 0)
                 pos = end;
-            } else if (token == stTAG_OPEN) {
+            else if (token == stTAG_OPEN)
                 out_.append(u"&lt;");
-            } else if (token == stAMPERSAND) {
+            else if (token == stAMPERSAND)
                 out_.append(u"&amp;");
-            } else {
+            else
                 out_.append(c);
-            }
             break;
         }
         case stSPECIAL_OPEN: {

@@ -15,8 +15,12 @@ const CharSet kCloseEnd(u">");
 
 // Copies up to a character of `cend` outside quotes; see TUtils::readXMLUntil. With a memo, a scan that
 // reaches a position known to run off the end stops there, and a failing scan marks its whole path.
-qsizetype scanXmlUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend,
+qsizetype scanXmlUntil(QString* out_, const QString& s, qsizetype start, const CharSet& cend,
                        TagScanMemo* memo, int stopSet) {
+    const auto copy = [out_](QChar c) {
+        if (out_)
+            out_->append(c);
+    };
     const qsizetype n = s.size();
     QChar quote;
     qsizetype pos = start;
@@ -29,19 +33,19 @@ qsizetype scanXmlUntil(QString& out_, const QString& s, qsizetype start, const C
                 quote = ch;
             else if (cend.has(ch))
                 return pos;
-            out_.append(ch);
+            copy(ch);
             ++pos;
         } else if (ch == quote) {
-            out_.append(ch);
+            copy(ch);
             quote = QChar();
             ++pos;
         } else if (ch == u'\\') {
-            out_.append(ch);
+            copy(ch);
             if (pos + 1 < n)
-                out_.append(s.at(pos + 1));
+                copy(s.at(pos + 1));
             pos += 2;
         } else {
-            out_.append(ch);
+            copy(ch);
             ++pos;
         }
     }
@@ -69,7 +73,7 @@ qsizetype scanXmlUntil(QString& out_, const QString& s, qsizetype start, const C
 } // namespace
 
 qsizetype TUtils::readXMLUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend) {
-    return scanXmlUntil(out_, s, start, cend, nullptr, 0);
+    return scanXmlUntil(&out_, s, start, cend, nullptr, 0);
 }
 
 void TUtils::getXMLTag(QString& out_, const QString& s) {
@@ -82,37 +86,54 @@ void TUtils::getXMLTag(QString& out_, const QString& s) {
 
 qsizetype TUtils::readXML(QString& out_, const QString& s, qsizetype start, bool safeMode,
                           TagScanMemo* memo) {
+    return readTag(&out_, s, start, safeMode, memo);
+}
+
+qsizetype TUtils::tagEnd(const QString& s, qsizetype start, TagScanMemo* memo) {
+    return readTag(nullptr, s, start, false, memo);
+}
+
+qsizetype TUtils::readTag(QString* out_, const QString& s, qsizetype start, bool safeMode,
+                          TagScanMemo* memo) {
     if (start + 1 >= s.size())
         return -1;
     const QChar next = s.at(start + 1);
     if (next == u'!') {
-        out_.append(u"<!");
+        if (out_)
+            out_->append(u"<!");
         return start + 1;
     }
     const bool closing = next == u'/';
     QString tag;
     QString name;
-    qsizetype pos = scanXmlUntil(name, s, closing ? start + 2 : start + 1, kNameEnd, memo, tsName);
+    QString* const tagOut = out_ ? &tag : nullptr;
+    qsizetype pos =
+        scanXmlUntil(out_ ? &name : nullptr, s, closing ? start + 2 : start + 1, kNameEnd, memo, tsName);
     if (pos < 0)
         return -1;
-    if (safeMode && THTML::isUnsafeHtmlElement(asciiLower(trimControl(name))))
-        tag.append(u"&lt;");
-    else
-        tag.append(u'<');
-    if (closing)
-        tag.append(u'/');
-    tag.append(name);
-    pos = scanXmlUntil(tag, s, pos, kAttributesEnd, memo, tsAttributes);
+    if (out_) {
+        if (safeMode && THTML::isUnsafeHtmlElement(asciiLower(trimControl(name))))
+            tag.append(u"&lt;");
+        else
+            tag.append(u'<');
+        if (closing)
+            tag.append(u'/');
+        tag.append(name);
+    }
+    pos = scanXmlUntil(tagOut, s, pos, kAttributesEnd, memo, tsAttributes);
     if (pos < 0)
         return -1;
     if (s.at(pos) == u'/') {
-        tag.append(u" /");
-        pos = scanXmlUntil(tag, s, pos + 1, kCloseEnd, memo, tsClose);
+        if (out_)
+            tag.append(u" /");
+        pos = scanXmlUntil(tagOut, s, pos + 1, kCloseEnd, memo, tsClose);
         if (pos < 0)
             return -1;
     }
-    tag.append(u'>');
-    out_.append(tag);
+    if (out_) {
+        tag.append(u'>');
+        out_->append(tag);
+    }
     return pos;
 }
 

@@ -36,6 +36,9 @@ public:
     // Appends nothing when the tag is not well formed. `memo`, when given, must belong to `s`.
     static qsizetype readXML(QString& out_, const QString& s, qsizetype start, bool safeMode,
                              TagScanMemo* memo = nullptr);
+    // Where readXML in unsafe mode would stop, without building the tag text. The tag read so ends with
+    // "/>" exactly when the character before that position is "/".
+    static qsizetype tagEnd(const QString& s, qsizetype start, TagScanMemo* memo = nullptr);
     static QString getMetaFromFence(const QString& fenceLine);
 
     // Span reading.
@@ -53,6 +56,10 @@ public:
     static void appendValue(QString& out_, const QString& s, qsizetype start, qsizetype end);
     static void appendMailto(QString& out_, const QString& s, qsizetype start, qsizetype end);
     static void appendHexEntity(QString& out_, char16_t value);
+
+private:
+    static qsizetype readTag(QString* out_, const QString& s, qsizetype start, bool safeMode,
+                             TagScanMemo* memo);
 };
 
 } // namespace markdown

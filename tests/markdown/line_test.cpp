@@ -19,7 +19,6 @@ struct Chain {
             line->Init();
             block.addLine(std::move(line));
         }
-        analyseHtmlBlocks(block.lines());
     }
     TLine* line(int index) const {
         TLine* l = block.lines();
