@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
         double t[3];
         for (int step = 0, n = base; step < 3; ++step, n *= 10) {
             const std::string text = p.make(n);
-            t[step] = bestOf(step < 2 ? 3 : 1, [&] { sink += convertOurs(text); });
+            t[step] = bestOf(3, [&] { sink += convertOurs(text); });
         }
         std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f\n", p.name, t[0] * 1e3, t[1] * 1e3, t[2] * 1e3,
                     t[1] / t[0], t[2] / t[1]);

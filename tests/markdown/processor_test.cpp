@@ -95,3 +95,32 @@ TEST(MarkdownProcessorTest, panicMode_escapesEveryLessThanSign) {
 }
 
 } // namespace
+
+namespace {
+
+class RecordingBlockEmitter : public markdown::TBlockEmitter {
+public:
+    void emitBlock(QString& out_, const QStringList& lines, const QString& meta) override {
+        out_ += u'[' + meta + u'|' + lines.join(u'/') + u']';
+    }
+};
+
+class RecordingSpanEmitter : public markdown::TSpanEmitter {
+public:
+    void emitSpan(QString& out_, const QString& content) override { out_ += u'{' + content + u'}'; }
+};
+
+// The output hooks replace code blocks (lines without indentation, empty lines empty) and render the
+// double-bracket span of the extended profile.
+TEST(MarkdownProcessorTest, outputHooks_replaceCodeBlocksAndSpecialLinks) {
+    markdown::TMarkdownDaringFireball processor;
+    processor.config().setCodeBlockEmitter(std::make_unique<RecordingBlockEmitter>());
+    processor.config().setSpecialLinkEmitter(std::make_unique<RecordingSpanEmitter>());
+    EXPECT_EQ(processor.process(QStringLiteral("    a\n\n      b\n")), QStringLiteral("[|a//  b]"));
+    EXPECT_EQ(processor.process(QStringLiteral("[$profile$]: extended\nsee [[Page *x*]] now\n")),
+              QStringLiteral("<p>see {Page <em>x</em>} now</p>\n"));
+    processor.config().setForceExtendedProfile(true);
+    EXPECT_EQ(processor.process(QStringLiteral("~~~ java\nint x;\n~~~\n")), QStringLiteral("[java|int x;]"));
+}
+
+} // namespace
