@@ -90,6 +90,12 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
                                         FTitleTranslateAdapter.get(), FValueTranslateAdapter.get()});
     FSession->onModifiedChanged = [this](bool) { updateCaption(); };
     connectTree();
+    askNewDocument = [this](TDocumentProperties& properties) { return runNewDocumentDialog(properties); };
+    askExportData = [this](TExportData& data, const QString& projectFilename) {
+        return runExportDialog(data, projectFilename);
+    };
+    showLanguages = [this] { actLanguagesExecute(); };
+    insertImage = [this] { actInsertImageExecute(); };
 
     // The settings file is missing only before the first start after installation.
     getDocumentsFolder(true);

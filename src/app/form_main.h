@@ -120,6 +120,11 @@ public:
     void actInsertItemExecute();
     void actDeleteItemExecute();
     void actModeTranslatorExecute();
+    // The dialog flows (form_main_dialogs.cpp): the hooks above run them unless a test replaces them.
+    bool runNewDocumentDialog(TDocumentProperties& properties);
+    bool runExportDialog(TExportData& data, const QString& projectFilename);
+    void actLanguagesExecute();
+    void actInsertImageExecute();
     void dropItem(TreeItem* source, TreeItem* destination);
     bool canDropItem(TreeItem* source, TreeItem* destination) const;
 

@@ -162,6 +162,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         (translationHeader || (translationEditor && isDocumentOpened() && !isActiveTranslationLanguage()))) {
         if (showLanguages && isDocumentOpened())
             runCommand(showLanguages);
+        // Taken here, so a click on a header label does not reach the header and open it twice.
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

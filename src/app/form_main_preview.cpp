@@ -56,18 +56,8 @@ void TFormMain::actEditorPreviewHTMLExecute() {
 void TFormMain::actExportExecute() {
     TExportData data;
     const QString projectFile = isDocumentOpened() ? FSession->fileHelper().sourceFilename() : QString();
-    if (askExportData) {
-        if (!askExportData(data, projectFile))
-            return;
-    } else {
-        // The export dialog's defaults.
-        data.setExportStyle(styleLight);
-        data.setStyleTitle(styleTitle(styleLight));
-        data.setAddLanguagesLinks(true);
-        data.setIncludeCssInHtml(false);
-        data.setShowAfterExport(false);
-        data.setFolderExport(defaultExportFolder(projectFile));
-    }
+    if (!askExportData || !askExportData(data, projectFile))
+        return;
     if (!isDocumentOpened())
         return;
     runExport(data);

@@ -1,0 +1,83 @@
+// The main window's commands that run a dialog of their own: new project, export, the project
+// languages with the choice of the translation language, and the image manager.
+
+#include "app/form_main.h"
+
+#include "app/dialogs/form_export.h"
+#include "app/dialogs/form_img_manager.h"
+#include "app/dialogs/form_languages.h"
+#include "app/dialogs/form_new_document.h"
+#include "app/editor/auto_format_helper.h"
+#include "settings/app_paths.h"
+#include "settings/engine_options.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+bool TFormMain::runNewDocumentDialog(TDocumentProperties& properties) {
+    TFormNewDocument dialog(dialogs(), this);
+    dialog.formDefaultFolder(FOptions->readString(QStringLiteral("folder-docs"), getDocumentsFolder(false)));
+    if (dialogs().execDialog(dialog) != QDialog::Accepted)
+        return false;
+    properties = dialog.DocumentProperties();
+    return true;
+}
+
+bool TFormMain::runExportDialog(TExportData& data, const QString& projectFilename) {
+    TFormExport dialog(dialogs(), this);
+    dialog.setupForm(QFileInfo(projectFilename).fileName());
+    if (dialogs().execDialog(dialog) != QDialog::Accepted)
+        return false;
+    data = dialog.ExportData();
+    return true;
+}
+
+void TFormMain::actLanguagesExecute() {
+    if (!isDocumentOpened())
+        return;
+    int chosen = 0;
+    {
+        TFormLanguages window(*FSession, dialogs(), this);
+        window.readLanguages();
+        if (dialogs().execDialog(window) == QDialog::Accepted)
+            if (const TLanguageItem* selected = window.getSelectedLanguage())
+                chosen = selected->idLanguage();
+    }
+    if (chosen > 0) {
+        setIdLanguageTranslate(chosen);
+    } else if (isActiveTranslationLanguage()) {
+        // A language deleted in the window takes no more edits.
+        bool stillThere = false;
+        for (const TLanguageItem& language : FSession->projectLanguages())
+            stillThere = stillThere || language.idLanguage() == idLanguageTranslate();
+        if (!stillThere)
+            setIdLanguageTranslate(0);
+    }
+    if (isActiveTranslationLanguage() && !isTranslatorMode())
+        action(QStringLiteral("actModeTranslator"))->trigger();
+    else
+        reloadCurrentItem();
+    updateTranslationControls();
+}
+
+void TFormMain::actInsertImageExecute() {
+    if (!isDocumentOpened())
+        return;
+    int id = -1;
+    QString altText;
+    {
+        TFormImgManager manager(dialogs(), this);
+        manager.setupForm(FSession->database());
+        manager.onProjectChanged = [this] { setProjectModified(true); };
+        if (dialogs().execDialog(manager) != QDialog::Accepted)
+            return;
+        id = manager.SelectedImageID();
+        altText = manager.formImageAltText();
+    }
+    if (id > 0)
+        runEditCommand([&](TAutoFormatHelper& helper) {
+            helper.InsertAtStart(QStringLiteral("![") + altText + QStringLiteral("]({img-id:") +
+                                     QString::number(id) + QStringLiteral("})"),
+                                 true);
+        });
+}

@@ -1,0 +1,303 @@
+#include "app/content_tree_model.h"
+#include "app/dialogs/form_export.h"
+#include "app/dialogs/form_img_manager.h"
+#include "app/dialogs/form_lang_library.h"
+#include "app/dialogs/form_languages.h"
+#include "app/dialogs/form_new_document.h"
+#include "app/main_window_fixture.h"
+#include "content/content_tree.h"
+#include "content/tree_item_data.h"
+#include "export/export_styles.h"
+#include "settings/app_paths.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+void selectEntry(QListWidget& list, int idLanguage) {
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->data(Qt::UserRole).toInt() == idLanguage)
+            list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class MainWindowDialogTest : public MainWindowTest {
+protected:
+    // Scripts the languages window: optionally adds the language through the picker, then
+    // chooses it (or closes the window when choose is false).
+    void scriptLanguages(int idLanguage, bool add, bool choose = true) {
+        dialogs.onDialog = [this, idLanguage, add, choose](QDialog& dialog) {
+            if (auto* picker = dynamic_cast<TFormLangLibrary*>(&dialog)) {
+                selectEntry(*picker->treeLanguages, idLanguage);
+                return int(QDialog::Accepted);
+            }
+            auto& languages = dynamic_cast<TFormLanguages&>(dialog);
+            if (add)
+                QTest::mouseClick(languages.btnNewLanguage, Qt::LeftButton);
+            selectEntry(*languages.treeLanguages, idLanguage);
+            QTest::mouseClick(choose ? languages.btnChooseLanguage : languages.btnClose, Qt::LeftButton);
+            return languages.result();
+        };
+    }
+
+    // The translation percentage of the status bar, -1 when it shows none.
+    int translatedPercent() const {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("(\\d+)%")).match(FWindow->lblStats->text());
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+
+    // The dialogs run through the service, leaving out the welcome window of the first start.
+    QStringList dialogsRun() const {
+        QStringList names = dialogs.dialogs;
+        names.removeAll(QStringLiteral("TFormWelcome"));
+        return names;
+    }
+
+    void typeInto(QWidget* editor, const QString& text) {
+        focus(editor);
+        QTest::keyClicks(editor, text);
+    }
+
+    QString picture(const QString& name) {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+};
+
+TEST_F(MainWindowDialogTest, newCommand_createsAndOpensTheProjectDescribedInTheDialog) {
+    window();
+    QDir(folder.path()).mkpath(QStringLiteral("docs"));
+    const QString file = folder.filePath(QStringLiteral("docs/manual.lwdoc"));
+    QStringList startFolders;
+    bool cancel = false;
+    dialogs.onDialog = [&](QDialog& dialog) {
+        auto& form = dynamic_cast<TFormNewDocument&>(dialog);
+        startFolders << form.defaultFolder();
+        if (cancel)
+            return int(QDialog::Rejected);
+        form.edTitle->setText(QStringLiteral(" Manual "));
+        form.edDescription->setText(QStringLiteral("All about it"));
+        form.edDefLanguage->setCurrentIndex(16);
+        form.edFilename->setText(file);
+        QTest::mouseClick(form.btnOk, Qt::LeftButton);
+        return form.result();
+    };
+    trigger("actNew");
+    ASSERT_TRUE(window().isDocumentOpened());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(window().lblHeaderSource->text(), QStringLiteral("German"));
+    EXPECT_EQ(window().edTitle->text(), QStringLiteral("Group-1"));
+    EXPECT_EQ(startFolders.first(), getDocumentsFolder(false));
+
+    // The next New starts in the folder of the file just made; the same name is refused.
+    trigger("actNew");
+    EXPECT_EQ(startFolders.last(), folder.filePath(QStringLiteral("docs")) + QLatin1Char('/'));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File exists! Please choose new filename.")});
+    cancel = true;
+    trigger("actNew");
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(window().isDocumentOpened());
+}
+
+TEST_F(MainWindowDialogTest, exportCommand_writesTheDarkPagesWithLanguageLinksChosenInTheDialog) {
+    openSample();
+    window().session().addProjectLanguage(260);
+    QString folderShown;
+    dialogs.onDialog = [&](QDialog& dialog) {
+        auto& form = dynamic_cast<TFormExport&>(dialog);
+        folderShown = form.edFolder->text();
+        form.show();
+        QTest::mouseClick(form.ImageDark, Qt::LeftButton);
+        QTest::mouseClick(form.btnOk, Qt::LeftButton);
+        return form.result();
+    };
+    bool finished = false;
+    QObject::connect(&window(), &TFormMain::exportFinished,
+                     [&finished](bool completed) { finished = completed; });
+    trigger("actExport");
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(folderShown, defaultExportFolder(projectFile));
+    const QString english = readFile(folderShown + QStringLiteral("index-en-us.html"));
+    EXPECT_TRUE(english.contains(QStringLiteral("index-de-de.html")));
+    EXPECT_TRUE(QFile::exists(folderShown + QStringLiteral("index-de-de.html")));
+    QStringList dark;
+    renderStyle(dark, styleDark);
+    QStringList light;
+    renderStyle(light, styleLight);
+    const QString css = readFile(folderShown + QStringLiteral("style.css"));
+    for (const QString& line : dark)
+        if (!light.contains(line) && !line.trimmed().isEmpty()) {
+            EXPECT_TRUE(css.contains(line)) << line.toStdString();
+            break;
+        }
+}
+
+TEST_F(MainWindowDialogTest, exportCancelled_exportsNothingButTheFolderIsMade) {
+    openSample();
+    dialogs.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    trigger("actExport");
+    EXPECT_EQ(dialogsRun(), QStringList{QStringLiteral("TFormExport")});
+    const QDir out(defaultExportFolder(projectFile));
+    EXPECT_TRUE(out.exists());
+    EXPECT_TRUE(out.entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(MainWindowDialogTest, chooseGerman_switchesTranslatorModeOnWithTheTranslationEditors) {
+    openSample();
+    TFormMain& w = window();
+    EXPECT_EQ(w.action(QStringLiteral("actLanguages"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    scriptLanguages(260, true);
+    trigger("actLanguages");
+    EXPECT_EQ(dialogsRun(),
+              (QStringList{QStringLiteral("TFormLanguages"), QStringLiteral("TFormLangLibrary")}));
+    EXPECT_EQ(w.idLanguageTranslate(), 260);
+    EXPECT_TRUE(w.isTranslatorMode());
+    EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("German"));
+    EXPECT_TRUE(w.edValueTranslate->isVisible());
+    EXPECT_TRUE(w.edValueTranslate->isEnabled());
+    EXPECT_TRUE(w.edTitleTranslate->isEnabled());
+    EXPECT_FALSE(w.btnChooseLanguage->isVisible());
+    EXPECT_EQ(translatedPercent(), 0);
+    // Adding the language marked the project modified.
+    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+}
+
+TEST_F(MainWindowDialogTest, translatingTopics_marksThemCountsThemAndSurvivesSaveAndReopen) {
+    openSample();
+    TFormMain& w = window();
+    scriptLanguages(260, true);
+    trigger("actLanguages");
+    select(QStringLiteral("Document-1"));
+    TreeItem* document = item(QStringLiteral("Document-1"));
+    const int iconBefore = document->imageIndex();
+    EXPECT_FALSE(document->data()->translated());
+
+    typeInto(w.edTitleTranslate, QStringLiteral("Dokument-1"));
+    typeInto(w.edValueTranslate, QStringLiteral("Inhalt"));
+    focus(w.edTitle);
+    select(QStringLiteral("Document-2"));
+    EXPECT_TRUE(document->data()->translated());
+    EXPECT_NE(document->imageIndex(), iconBefore);
+    const int afterOne = translatedPercent();
+    EXPECT_GT(afterOne, 0);
+
+    typeInto(w.edTitleTranslate, QStringLiteral("Dokument-2"));
+    typeInto(w.edValueTranslate, QStringLiteral("Mehr"));
+    focus(w.edTitle);
+    select(QStringLiteral("Document-1"));
+    EXPECT_GT(translatedPercent(), afterOne);
+    EXPECT_EQ(w.edTitleTranslate->text(), QStringLiteral("Dokument-1"));
+
+    trigger("actSaveChanges");
+    trigger("actCloseDoc");
+    ASSERT_TRUE(w.openDocument(projectFile));
+    EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("[Click here to select/add language]"));
+    scriptLanguages(260, false);
+    trigger("actLanguages");
+    select(QStringLiteral("Document-2"));
+    EXPECT_EQ(w.edTitleTranslate->text(), QStringLiteral("Dokument-2"));
+    EXPECT_EQ(w.edValueTranslate->toPlainText(), QStringLiteral("Mehr"));
+    EXPECT_TRUE(item(QStringLiteral("Document-1"))->data()->translated());
+}
+
+TEST_F(MainWindowDialogTest, withoutLanguage_buttonHeaderAndTranslationEditorsOpenTheWindow) {
+    openSample();
+    TFormMain& w = window();
+    trigger("actModeTranslator");
+    ASSERT_TRUE(w.btnChooseLanguage->isVisible());
+    EXPECT_EQ(w.btnChooseLanguage->geometry(), w.edValueTranslate->geometry());
+    dialogs.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+
+    QTest::mouseClick(w.btnChooseLanguage, Qt::LeftButton);
+    EXPECT_EQ(dialogsRun().size(), 1);
+    QTest::mouseClick(w.lblHeaderTranslate, Qt::LeftButton);
+    EXPECT_EQ(dialogsRun().size(), 2);
+    QTest::mouseClick(w.edTitleTranslate, Qt::LeftButton);
+    EXPECT_EQ(dialogsRun().size(), 3);
+    EXPECT_EQ(dialogsRun().last(), QStringLiteral("TFormLanguages"));
+    // Closed without a choice: translator mode stays as it was, still without a language.
+    EXPECT_TRUE(w.isTranslatorMode());
+    EXPECT_EQ(w.idLanguageTranslate(), 0);
+    EXPECT_TRUE(w.btnChooseLanguage->isVisible());
+}
+
+TEST_F(MainWindowDialogTest, closingAfterDeletingTheActiveLanguage_leavesNoTranslationLanguage) {
+    openSample();
+    TFormMain& w = window();
+    scriptLanguages(260, true);
+    trigger("actLanguages");
+    ASSERT_EQ(w.idLanguageTranslate(), 260);
+    select(QStringLiteral("Document-1"));
+
+    dialogs.onDialog = [](QDialog& dialog) {
+        auto& languages = dynamic_cast<TFormLanguages&>(dialog);
+        selectEntry(*languages.treeLanguages, 260);
+        QTest::mouseClick(languages.Button1, Qt::LeftButton);
+        QTest::mouseClick(languages.btnClose, Qt::LeftButton);
+        return languages.result();
+    };
+    trigger("actLanguages");
+    EXPECT_EQ(w.idLanguageTranslate(), 0);
+    EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("[Click here to select/add language]"));
+    EXPECT_FALSE(w.edValueTranslate->isEnabled());
+    EXPECT_FALSE(w.edTitleTranslate->isEnabled());
+    EXPECT_TRUE(w.btnChooseLanguage->isVisible());
+    EXPECT_EQ(translatedPercent(), -1);
+}
+
+TEST_F(MainWindowDialogTest, insertImage_putsTheReferenceAtTheStartOfTheCurrentLine) {
+    openSample();
+    TFormMain& w = window();
+    select(QStringLiteral("Document-1"));
+    const QString line = w.edValue->document()->firstBlock().text();
+    focus(w.edValue);
+    QTextCursor cursor = w.edValue->textCursor();
+    cursor.setPosition(4);
+    w.edValue->setTextCursor(cursor);
+    dialogs.fileNames = {picture(QStringLiteral("logo.png"))};
+    dialogs.onDialog = [](QDialog& dialog) {
+        auto& manager = dynamic_cast<TFormImgManager&>(dialog);
+        manager.show();
+        QTest::mouseClick(manager.btnAdd, Qt::LeftButton);
+        manager.ListViewImages->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        manager.edAltText->setText(QStringLiteral("The logo"));
+        QTest::mouseClick(manager.btnOk, Qt::LeftButton);
+        return manager.result();
+    };
+    trigger("actInsertImage");
+    EXPECT_EQ(w.edValue->document()->firstBlock().text(), QStringLiteral("![The logo]({img-id:1})") + line);
+    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+}
+
+TEST_F(MainWindowDialogTest, imageCommand_opensTheManagerWithoutCtrlOnly) {
+    openSample();
+    select(QStringLiteral("Document-1"));
+    focus(window().edValue);
+    trigger("actEditImage");
+    EXPECT_EQ(dialogsRun(), QStringList{QStringLiteral("TFormImgManager")});
+    ctrlDown = true;
+    trigger("actEditImage");
+    EXPECT_EQ(dialogsRun().size(), 1);
+}
+
+} // namespace
