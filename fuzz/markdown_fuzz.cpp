@@ -1,13 +1,19 @@
 // Feeds arbitrary bytes to the Markdown processor. The first byte picks the switches (unsafe, forced
-// extended profile, panic mode), the rest is the text as UTF-8. A second conversion by a fresh processor
-// must give the same HTML: the memo tables of the span layer may change speed, never the result.
+// extended profile, panic mode, a second call on the same processor), the rest is the text as UTF-8.
+// Then the differential check: the span layer with all its memo tables and partner tables switched off
+// must give the same HTML, unless the conversion reached the span nesting limit.
 #include "markdown/daring_fireball.h"
+#include "markdown/span_text.h"
 
 #include <QString>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// Texts up to this size also run through the plain span search, which may take quadratic time.
+constexpr size_t kDifferentialLimit = 4096;
 
 QString convert(const QString& text, uint8_t switches) {
     markdown::TMarkdownDaringFireball processor;
@@ -15,7 +21,6 @@ QString convert(const QString& text, uint8_t switches) {
     processor.config().setForceExtendedProfile(switches & 2);
     processor.config().setPanicMode(switches & 4);
     QString html = processor.process(text);
-    // A second call on the same processor exercises the state kept across conversions.
     if (switches & 8)
         html += processor.process(text);
     return html;
@@ -28,8 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const uint8_t switches = data[0];
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const QString first = convert(text, switches);
-    if (convert(text, switches) != first)
+    markdown::SpanCheckSwitches& check = markdown::spanCheckSwitches();
+    check = {};
+    const QString fast = convert(text, switches);
+    if (size > kDifferentialLimit)
+        return 0;
+    check.reference = true;
+    const QString plain = convert(text, switches);
+    const bool comparable = !check.nestingLimitReached;
+    check = {};
+    if (comparable && plain != fast) {
+        std::fprintf(stderr, "memo tables changed the output\nwith:    %s\nwithout: %s\n", qPrintable(fast),
+                     qPrintable(plain));
         std::abort();
+    }
     return 0;
 }

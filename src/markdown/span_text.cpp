@@ -55,8 +55,14 @@ bool SpanText::mayStartToken(QChar c) const {
     return (FExtended ? kExtendedTokenStarts : kTokenStarts).has(c);
 }
 
+SpanCheckSwitches& spanCheckSwitches() {
+    thread_local SpanCheckSwitches switches;
+    return switches;
+}
+
 SpanText::SpanText(const TEmitter& emitter, const QString& s, int depth)
-    : FEmitter(emitter), FText(s), FLength(s.size()), FDepth(depth), FExtended(emitter.useExtensions()) {}
+    : FEmitter(emitter), FText(s), FLength(s.size()), FDepth(depth), FExtended(emitter.useExtensions()),
+      FRemember(!spanCheckSwitches().reference), FDirect(!FRemember || FLength <= kDirectScanLength) {}
 
 TSpanToken SpanText::classifySpanToken(qsizetype position) const {
     const auto at = [this](qsizetype i) {
@@ -135,7 +141,7 @@ TSpanToken SpanText::classifySpanToken(qsizetype position) const {
 qsizetype SpanText::findSpanToken(qsizetype start, TSpanToken token) {
     if (token == stCODE_ONE_TICK || token == stCODE_TWO_TICKS) {
         const bool two = token == stCODE_TWO_TICKS;
-        if (FLength <= kDirectScanLength) {
+        if (FDirect) {
             for (qsizetype i = start; i < FLength; ++i)
                 if (FText.at(i) == u'`' && (i + 1 < FLength && FText.at(i + 1) == u'`') == two)
                     return i;
@@ -182,10 +188,15 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
     // A search for a stop token is a walk whose every step depends only on the position, so a walk that
     // arrives where an earlier walk for the same token ran off the end will run off the end too. Failed
     // walks mark their path; later ones stop at the first mark. That keeps unclosed openers linear.
-    const uint8_t bit = stopBit(stop);
+    const uint8_t bit = FRemember ? stopBit(stop) : 0;
     const std::size_t pathStart = FPath.size();
     TDecorator& d = FEmitter.config().decorator();
     const bool nest = depth < kMaxSpanNesting;
+    const auto refused = [nest] {
+        if (!nest)
+            spanCheckSwitches().nestingLimitReached = true;
+        return -1;
+    };
     qsizetype pos = start;
     while (pos < FLength) {
         if (bit) {
@@ -218,7 +229,7 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             // The inner spans are written in place; on failure they are cut off again.
             const bool bold = token == stBOLD_ASTERISK || token == stBOLD_UNDERLINE;
             const qsizetype mark = out_.size();
-            const qsizetype end = nest ? emitSpans(out_, pos + (bold ? 2 : 1), token, depth + 1) : -1;
+            const qsizetype end = nest ? emitSpans(out_, pos + (bold ? 2 : 1), token, depth + 1) : refused();
             if (end > 0) {
                 QString open;
                 if (bold) {
@@ -254,7 +265,7 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             else if (token == stAMPERSAND)
                 end = emitEntitySpan(out_, pos);
             else
-                end = nest ? emitLinkOrImage(out_, pos, token, depth) : -1;
+                end = nest ? emitLinkOrImage(out_, pos, token, depth) : refused();
             if (end > 0)
                 pos = end;
             else if (token == stTAG_OPEN)
@@ -269,8 +280,9 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             // Without a special link emitter the search could not change the output, so it is skipped.
             TSpanEmitter* special = FEmitter.config().specialLinkEmitter();
             QString inner;
-            const qsizetype end =
-                (special && nest) ? emitSpans(inner, pos + 2, stSPECIAL_CLOSE, depth + 1) : -1;
+            const qsizetype end = !special ? -1
+                                  : nest   ? emitSpans(inner, pos + 2, stSPECIAL_CLOSE, depth + 1)
+                                           : refused();
             if (end > 0) {
                 special->emitSpan(out_, inner);
                 pos = end + 1;
@@ -505,7 +517,8 @@ qsizetype SpanText::emitAngleSpan(QString& out_, qsizetype start) {
         }
     }
     if (FLength - start - 1 >= 2)
-        return TUtils::readXML(out_, FText, start, FEmitter.config().safeMode(), &FTagMemo);
+        return TUtils::readXML(out_, FText, start, FEmitter.config().safeMode(),
+                               FRemember ? &FTagMemo : nullptr);
     return -1;
 }
 
@@ -556,7 +569,7 @@ qsizetype SpanText::emitEntitySpan(QString& out_, qsizetype start) {
 }
 
 qsizetype SpanText::matchingBracket(qsizetype open) {
-    if (FLength <= kDirectScanLength) {
+    if (FDirect) {
         int level = 0;
         for (qsizetype i = open + 1; i < FLength; ++i) {
             if (FText.at(i) == u'[')
@@ -596,7 +609,7 @@ const std::vector<uint8_t>& SpanText::escapedChars() {
 }
 
 qsizetype SpanText::nextStop(StopSet set, qsizetype from) {
-    if (FLength <= kDirectScanLength) {
+    if (FDirect) {
         for (qsizetype i = from; i < FLength; ++i) {
             const QChar c = FText.at(i);
             if (c == u'\\' && i + 1 < FLength && TUtils::isEscapable(FText.at(i + 1)))
@@ -617,7 +630,7 @@ qsizetype SpanText::nextStop(StopSet set, qsizetype from) {
 }
 
 qsizetype SpanText::mdLinkEnd(qsizetype start) {
-    if (FLength <= kDirectScanLength) {
+    if (FDirect) {
         QString ignored;
         return TUtils::readMdLink(ignored, FText, start);
     }

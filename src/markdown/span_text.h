@@ -51,6 +51,15 @@ inline constexpr int kMaxSpanNesting = 16;
 // scan then costs at most this many steps, and most paragraphs are shorter, so they skip the allocation.
 inline constexpr qsizetype kDirectScanLength = 256;
 
+// Switches of the fuzz target's differential check, per thread. `reference` makes span searches scan the
+// text directly and remember nothing, as the plain algorithm does; `nestingLimitReached` records that a
+// conversion refused an opener at kMaxSpanNesting, the one case where the two ways may differ.
+struct SpanCheckSwitches {
+    bool reference = false;
+    bool nestingLimitReached = false;
+};
+SpanCheckSwitches& spanCheckSwitches();
+
 class SpanText {
 public:
     SpanText(const TEmitter& emitter, const QString& s, int depth);
@@ -82,6 +91,8 @@ private:
     const qsizetype FLength;
     const int FDepth;
     const bool FExtended;
+    const bool FRemember; // keep memo tables (off only for the differential check)
+    const bool FDirect;   // scan instead of building tables
 
     std::vector<uint8_t> FFailed;    // per position: stop tokens whose search from here runs off the end
     std::vector<qsizetype> FPath;    // positions visited by the active span searches
