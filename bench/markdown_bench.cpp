@@ -1,9 +1,10 @@
 // Markdown throughput: converts a generated documentation corpus of about 10 MB with our processor and,
 // in the same run, with md4c and cmark; then converts pathological inputs at 1x, 10x and 100x and prints
-// the growth of the time per step (about 10 means linear).
+// the growth of the time per step (about 10 means linear). Arguments: corpus size in bytes (default 10 MB).
 #include "markdown/daring_fireball.h"
 
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <cmark.h>
 #include <cstdio>
@@ -196,8 +197,9 @@ int main(int argc, char** argv) {
 
     std::printf("%-18s %10s %10s %10s %8s %8s\n", "pathological", "1x ms", "10x ms", "100x ms", "10x/1x",
                 "100x/10x");
-    const int base = 1000;
+    // 1x is about 100 KB of text, so that every step already works beyond the smaller caches.
     for (const Pathology& p : pathologies()) {
+        const int base = std::max(1, int(100000 / p.make(10).size()) * 10);
         double t[3];
         for (int step = 0, n = base; step < 3; ++step, n *= 10) {
             const std::string text = p.make(n);

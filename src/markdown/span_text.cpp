@@ -62,7 +62,8 @@ SpanCheckSwitches& spanCheckSwitches() {
 
 SpanText::SpanText(const TEmitter& emitter, const QString& s, int depth)
     : FEmitter(emitter), FText(s), FLength(s.size()), FDepth(depth), FExtended(emitter.useExtensions()),
-      FRemember(!spanCheckSwitches().reference), FDirect(!FRemember || FLength <= kDirectScanLength) {}
+      FRemember(!spanCheckSwitches().reference && FLength < INT32_MAX),
+      FDirect(!FRemember || FLength <= kDirectScanLength) {}
 
 TSpanToken SpanText::classifySpanToken(qsizetype position) const {
     const auto at = [this](qsizetype i) {
@@ -581,7 +582,7 @@ qsizetype SpanText::matchingBracket(qsizetype open) {
     }
     if (FBracket.empty()) {
         FBracket.assign(FLength, -1);
-        std::vector<qsizetype> stack;
+        std::vector<Position> stack;
         for (qsizetype i = 0; i < FLength; ++i) {
             const QChar c = FText.at(i);
             if (c == u'[') {
@@ -619,7 +620,7 @@ qsizetype SpanText::nextStop(StopSet set, qsizetype from) {
         }
         return -1;
     }
-    std::vector<qsizetype>& next = FNextStop[set];
+    std::vector<Position>& next = FNextStop[set];
     if (next.empty()) {
         const std::vector<uint8_t>& escaped = escapedChars();
         next.assign(FLength + 1, -1);
@@ -647,7 +648,7 @@ qsizetype SpanText::mdLinkEnd(qsizetype start) {
             low = std::min(low, level[i + 1]);
             high = std::max(high, level[i + 1]);
         }
-        std::vector<qsizetype> nearest(high - low + 1, -1);
+        std::vector<Position> nearest(high - low + 1, -1);
         FLinkEnd.assign(FLength, -1);
         for (qsizetype i = FLength - 1; i >= 0; --i) {
             const QChar c = FText.at(i);

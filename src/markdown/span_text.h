@@ -91,16 +91,18 @@ private:
     const qsizetype FLength;
     const int FDepth;
     const bool FExtended;
-    const bool FRemember; // keep memo tables (off only for the differential check)
+    const bool FRemember; // keep memo tables: off for the differential check and beyond 32-bit positions
     const bool FDirect;   // scan instead of building tables
 
-    std::vector<uint8_t> FFailed;    // per position: stop tokens whose search from here runs off the end
-    std::vector<qsizetype> FPath;    // positions visited by the active span searches
-    std::vector<qsizetype> FBracket; // partner "]" of each "[", -1 when none
-    std::vector<qsizetype> FNextOneTick, FNextTwoTicks;
+    std::vector<uint8_t> FFailed; // per position: stop tokens whose search from here runs off the end
+    // Positions in the tables are 32-bit to halve their memory; longer texts scan directly.
+    using Position = int32_t;
+    std::vector<Position> FPath;    // positions visited by the active span searches
+    std::vector<Position> FBracket; // partner "]" of each "[", -1 when none
+    std::vector<Position> FNextOneTick, FNextTwoTicks;
     std::vector<uint8_t> FEscaped; // the character is the second of a backslash escape
-    std::vector<qsizetype> FNextStop[ssCount];
-    std::vector<qsizetype> FLinkEnd; // where a link destination read from here stops
+    std::vector<Position> FNextStop[ssCount];
+    std::vector<Position> FLinkEnd; // where a link destination read from here stops
     TagScanMemo FTagMemo;
 };
 
