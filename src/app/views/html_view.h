@@ -26,6 +26,13 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 // Makes a view; links that leave the page go to openExternal.
 using HtmlViewFactory = std::function<std::unique_ptr<HtmlView>(QWidget* parent, UrlOpener openExternal)>;
 
+// What a web view does with a navigation: our own loads and jumps inside the page go ahead, http,
+// https and mailto links go to the desktop's browser, and nothing else leaves the page.
+enum class NavigationKind { OwnLoad, LinkClicked, Other };
+enum class NavigationDecision { Load, OpenExternally, Refuse };
+NavigationDecision decideNavigation(const QUrl& target, const QUrl& pageUrl, NavigationKind kind,
+                                    bool isMainFrame);
+
 // Every page gets a file base address, so that preview images given as file addresses load.
 QUrl defaultPageBaseUrl();
 

@@ -20,19 +20,21 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-            scheme == QLatin1String("mailto")) {
-            if (type == NavigationTypeLinkClicked && FOpenExternal)
+        NavigationKind kind = NavigationKind::Other;
+        if (type == NavigationTypeTyped || type == NavigationTypeReload)
+            kind = NavigationKind::OwnLoad;
+        else if (type == NavigationTypeLinkClicked)
+            kind = NavigationKind::LinkClicked;
+        switch (decideNavigation(url, this->url(), kind, isMainFrame)) {
+        case NavigationDecision::Load:
+            return true;
+        case NavigationDecision::OpenExternally:
+            if (FOpenExternal)
                 FOpenExternal(url);
             return false;
+        case NavigationDecision::Refuse:
+            return false;
         }
-        // Our own loads, anchors inside the page and its images; nothing else navigates.
-        if (type == NavigationTypeTyped || type == NavigationTypeOther || type == NavigationTypeReload)
-            return true;
-        if (type == NavigationTypeLinkClicked && isMainFrame)
-            return url.hasFragment() &&
-                   url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment);
         return false;
     }
 
@@ -86,6 +88,26 @@ private:
 };
 
 } // namespace
+
+NavigationDecision decideNavigation(const QUrl& target, const QUrl& pageUrl, NavigationKind kind,
+                                    bool isMainFrame) {
+    const QString scheme = target.scheme().toLower();
+    const bool external = scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                          scheme == QLatin1String("mailto");
+    if (kind == NavigationKind::LinkClicked) {
+        if (external)
+            return NavigationDecision::OpenExternally;
+        const bool samePage = target.adjusted(QUrl::RemoveFragment) == pageUrl.adjusted(QUrl::RemoveFragment);
+        return isMainFrame && target.hasFragment() && samePage ? NavigationDecision::Load
+                                                               : NavigationDecision::Refuse;
+    }
+    // A page set as text, or loaded from its temporary file, is our own load.
+    if (kind == NavigationKind::OwnLoad ||
+        (!external && (scheme == QLatin1String("data") || scheme == QLatin1String("file") ||
+                       scheme == QLatin1String("about"))))
+        return NavigationDecision::Load;
+    return NavigationDecision::Refuse;
+}
 
 QUrl defaultPageBaseUrl() {
     return QUrl::fromLocalFile(QDir::rootPath());
