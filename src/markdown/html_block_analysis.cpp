@@ -83,16 +83,10 @@ void analyseHtmlBlocks(TLine* first, int scope) {
                 ++pos;
                 continue;
             }
-            // The element name as getXMLTag reads it from the tag text, which in unsafe mode starts
-            // like the source.
-            qsizetype nameStart = pos + 1;
-            if (v.at(nameStart) == u'/')
-                ++nameStart;
-            qsizetype nameEnd = nameStart;
-            while (nameEnd < end && isLetterOrDigit(v.at(nameEnd)))
-                ++nameEnd;
-            const QString name =
-                v.at(pos + 1) == u'!' ? QString() : asciiLower(v.mid(nameStart, nameEnd - nameStart));
+            // In unsafe mode the tag text begins like the source, so the name is read from there.
+            QString name;
+            TUtils::getXMLTag(name, v.mid(pos, end + 1 - pos));
+            name = asciiLower(name);
             const bool block = THTML::isHtmlBlockElement(name);
             const bool wholeTag = name == u"hr" || v.at(end - 1) == u'/';
             if (pos == line->leading() && block) {

@@ -420,12 +420,11 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
         if (titleStart >= 0)
             TUtils::readUntil(title, FText, titleStart, u'"');
     } else if (pos >= 0 && FText.at(pos) == u'[') {
-        const qsizetype idEnd = FText.indexOf(u']', pos + 1);
+        QString id;
+        const qsizetype idEnd = TUtils::readRawUntil(id, FText, pos + 1, u']');
         if (idEnd < 0)
             return -1;
-        const TLinkRef* ref =
-            idEnd > pos + 1 ? lookUp(idEnd - pos - 1, [&] { return FText.mid(pos + 1, idEnd - pos - 1); })
-                            : lookUp(nameLength, name);
+        const TLinkRef* ref = id.isEmpty() ? lookUp(nameLength, name) : lookUp(id.size(), [&] { return id; });
         if (!ref)
             return -1;
         link = ref->link();
@@ -571,14 +570,8 @@ qsizetype SpanText::emitEntitySpan(QString& out_, qsizetype start) {
 
 qsizetype SpanText::matchingBracket(qsizetype open) {
     if (FDirect) {
-        int level = 0;
-        for (qsizetype i = open + 1; i < FLength; ++i) {
-            if (FText.at(i) == u'[')
-                ++level;
-            else if (FText.at(i) == u']' && level-- == 0)
-                return i;
-        }
-        return -1;
+        QString ignored;
+        return TUtils::readMdLinkId(ignored, FText, open + 1);
     }
     if (FBracket.empty()) {
         FBracket.assign(FLength, -1);

@@ -185,20 +185,8 @@ qsizetype TUtils::readUntil(QString& out_, const QString& s, qsizetype start, co
 }
 
 qsizetype TUtils::readUntil(QString& out_, const QString& s, qsizetype start, QChar cend) {
-    const qsizetype n = s.size();
-    qsizetype pos = start;
-    while (pos < n) {
-        const QChar ch = s.at(pos);
-        if (ch == u'\\' && pos + 1 < n) {
-            pos = escape(out_, s.at(pos + 1), pos + 1);
-        } else if (ch == cend) {
-            return pos;
-        } else {
-            out_.append(ch);
-            ++pos;
-        }
-    }
-    return -1;
+    const char16_t stop = cend.unicode();
+    return readUntil(out_, s, start, CharSet(std::u16string_view(&stop, 1)));
 }
 
 qsizetype TUtils::readRawUntil(QString& out_, const QString& s, qsizetype start, QChar cend) {

@@ -151,6 +151,16 @@ TEST(UtilsTest, readXML_rewritesSelfClosingAndNeutralisesUnsafe) {
     }
 }
 
+TEST(UtilsTest, readXMLUntil_stopsOnlyOutsideQuotes) {
+    const QString tag = QStringLiteral("<div title=\"it's > x\" a='\\'>'>rest");
+    QString out;
+    const qsizetype stop = TUtils::readXMLUntil(out, tag, 1, CharSet(u">"));
+    EXPECT_EQ(stop, tag.indexOf(u"rest") - 1);
+    EXPECT_EQ(out, tag.mid(1, stop - 1));
+    QString unclosed;
+    EXPECT_EQ(TUtils::readXMLUntil(unclosed, QStringLiteral("a 'b>"), 0, CharSet(u">")), -1);
+}
+
 TEST(UtilsTest, appendHexEntity_upperCaseAtLeastTwoDigits) {
     QString out;
     TUtils::appendHexEntity(out, u'"');
