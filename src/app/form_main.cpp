@@ -383,8 +383,12 @@ void TFormMain::setIdLanguageTranslate(int value) {
     FSession->setIdLanguageTranslate(value);
     TLanguageLibrary library;
     const TLanguageInfoItem language = library.findLanguage(value);
-    lblHeaderTranslate->setText(library.languageNotFound() ? noTranslationLanguageText()
-                                                           : QString::fromUtf16(language.title));
+    const bool none = library.languageNotFound();
+    lblHeaderTranslate->setText(none ? noTranslationLanguageText() : QString::fromUtf16(language.title));
+    // The long invitation would not fit the column at the size of a language title.
+    QFont font = lblHeaderTranslate->font();
+    font.setPointSize(none ? 12 : 20);
+    lblHeaderTranslate->setFont(font);
     updateStatistics();
 }
 
@@ -477,6 +481,9 @@ void TFormMain::firstActivation() {
         FFirstStart = false;
         TFormWelcome welcome(this);
         dialogs().execDialog(welcome);
+        // The settings file now exists, so the greeting stays a first-start event even when this
+        // run does not end normally.
+        FOptions->saveInt(QStringLiteral("welcome-shown"), 1);
     }
 }
 
