@@ -64,6 +64,16 @@ void TFormMain::connectTree() {
                 if (contentTree->isExpanded(index) != expanded)
                     contentTree->setExpanded(index, expanded);
             });
+    // The view's expansion goes back to the items, so that a later change of an item (a new
+    // translated mark) does not fold its branch again.
+    connect(contentTree, &QTreeView::expanded, this, [](const QModelIndex& index) {
+        if (TreeItem* item = ContentTreeModel::itemOf(index))
+            item->setExpanded(true);
+    });
+    connect(contentTree, &QTreeView::collapsed, this, [](const QModelIndex& index) {
+        if (TreeItem* item = ContentTreeModel::itemOf(index))
+            item->setExpanded(false);
+    });
     connect(FTreeModel, &ContentTreeModel::paintingSuspended, this,
             [this](bool suspended) { contentTree->setUpdatesEnabled(!suspended); });
     connect(FTreeModel, &QAbstractItemModel::modelReset, this, [this] { contentTree->expandAll(); });

@@ -1,4 +1,5 @@
 #include "app/content_tree_model.h"
+#include "app/content_tree_view.h"
 #include "app/dialogs/form_export.h"
 #include "app/dialogs/form_img_manager.h"
 #include "app/dialogs/form_lang_library.h"
@@ -187,6 +188,14 @@ TEST_F(MainWindowDialogTest, translatingTopics_marksThemCountsThemAndSurvivesSav
     TFormMain& w = window();
     scriptLanguages(260, true);
     trigger("actLanguages");
+    // A group's new mark leaves its branch open.
+    select(QStringLiteral("Group-1"));
+    typeInto(w.edTitleTranslate, QStringLiteral("Gruppe-1"));
+    typeInto(w.edValueTranslate, QStringLiteral("Erste Gruppe"));
+    focus(w.edTitle);
+    EXPECT_TRUE(item(QStringLiteral("Group-1"))->data()->translated());
+    EXPECT_TRUE(w.treeView()->isExpanded(w.treeModel()->indexOf(item(QStringLiteral("Group-1")))));
+
     select(QStringLiteral("Document-1"));
     TreeItem* document = item(QStringLiteral("Document-1"));
     const int iconBefore = document->imageIndex();
