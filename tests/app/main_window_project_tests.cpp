@@ -2,6 +2,7 @@
 // items, save, close with each answer, the window close request and the state kept at shutdown.
 
 #include "app/content_tree_model.h"
+#include "app/layout_rules.h"
 #include "app/welcome_panel.h"
 #include "main_window_fixture.h"
 #include "settings/app_paths.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -273,6 +275,40 @@ TEST_F(MainWindowTest, userTexts_areShownAsPlainText) {
     TFormMain& w = window();
     for (QLabel* label : {w.lblHeaderSource, w.lblHeaderTranslate, w.lblStats, w.lblStatSelection})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, demoAddedWhileRunning_keepsOpenDemoDisabled) {
+    TFormMain& w = window();
+    const QString shipped = makeProject(QStringLiteral("late.lwdoc"));
+    ASSERT_TRUE(QFile::copy(shipped, getDemoFilename()));
+    EXPECT_FALSE(w.action(QStringLiteral("actOpenDemoDocument"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, welcomeButtons_followTheWidthRule) {
+    TFormMain& w = window();
+    w.resize(1200, 700);
+    QCoreApplication::processEvents();
+    QPushButton* open = w.pnlWelcome->button(1);
+    const WelcomeButton rule = welcomeButton(open->parentWidget()->width());
+    EXPECT_EQ(open->width(), rule.width);
+    EXPECT_EQ(open->x(), rule.x);
+    EXPECT_EQ(open->text(), QStringLiteral("Open"));
+}
+
+TEST_F(MainWindowTest, variableWithTranslatorTitleFilledIn_countsAsModifiedUntilSaved) {
+    openSample();
+    TFormMain& w = window();
+    w.setIdLanguageTranslate(260);
+    select(QStringLiteral("PROJECT_TITLE"));
+    EXPECT_EQ(w.edTitleTranslate->text(), QStringLiteral("PROJECT_TITLE"));
+    EXPECT_FALSE(w.edTitleTranslate->isEnabled());
+    EXPECT_TRUE(w.session().values().isModifedTranslateTitle());
+    trigger("actSaveChanges");
+    EXPECT_FALSE(w.session().values().isModifedTranslateTitle());
 }
 
 } // namespace
