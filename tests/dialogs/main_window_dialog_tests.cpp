@@ -298,6 +298,22 @@ TEST_F(MainWindowDialogTest, insertImage_putsTheReferenceAtTheStartOfTheCurrentL
     EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
 }
 
+TEST_F(MainWindowDialogTest, imageAddedInTheManager_marksTheProjectModifiedEvenWhenCancelled) {
+    openSample();
+    ASSERT_FALSE(caption().endsWith(QLatin1Char('*')));
+    dialogs.fileNames = {picture(QStringLiteral("logo.png"))};
+    dialogs.onDialog = [](QDialog& dialog) {
+        auto& manager = dynamic_cast<TFormImgManager&>(dialog);
+        manager.show();
+        QTest::mouseClick(manager.btnAdd, Qt::LeftButton);
+        QTest::mouseClick(manager.btnCancel, Qt::LeftButton);
+        return manager.result();
+    };
+    trigger("actInsertImage");
+    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+    EXPECT_EQ(window().edValue->toPlainText(), QStringLiteral("Group 1 information"));
+}
+
 TEST_F(MainWindowDialogTest, imageCommand_opensTheManagerWithoutCtrlOnly) {
     openSample();
     select(QStringLiteral("Document-1"));
