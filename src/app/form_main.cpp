@@ -124,6 +124,11 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     FPreviewTimer->setSingleShot(true);
     FPreviewTimer->setInterval(300);
     connect(FPreviewTimer, &QTimer::timeout, this, [this] {
+        // The exporter reads through the shared query; a preview waits until it has finished.
+        if (FExporting) {
+            FPreviewTimer->start();
+            return;
+        }
         if (FLivePreview && formHTML && formHTML->isVisible())
             runCommand([this] { actEditorPreviewHTMLExecute(); });
     });

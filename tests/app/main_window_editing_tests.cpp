@@ -252,6 +252,10 @@ TEST_F(MainWindowTest, preview_ofATopicWithAnImage) {
     EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"file:///"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("pic"))) << page.toStdString();
     EXPECT_TRUE(static_cast<MemoryHtmlView*>(viewer->webBrowser())->baseUrl().isLocalFile());
+
+    select(QStringLiteral("PROJECT_TITLE"));
+    trigger("actEditorPreviewHTML");
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("PROJECT_TITLE (...)"));
 }
 
 TEST_F(MainWindowTest, preview_ofTheTranslationWhenItHasTheFocus) {
