@@ -37,12 +37,17 @@ TEST_F(NewDocumentDialogTest, languageList_holdsTheLibraryInOrderWithNothingChos
 }
 
 struct ValidationCase {
+    const char* name;
     const char* title;
     const char* description;
     int languageIndex;
     const char* filename;
     const char* message;
 };
+
+void PrintTo(const ValidationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NewDocumentValidationTest : public NewDocumentDialogTest,
                                   public ::testing::WithParamInterface<ValidationCase> {};
@@ -64,12 +69,14 @@ TEST_P(NewDocumentValidationTest, create_showsTheLastFailingCheckAndStaysOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, NewDocumentValidationTest,
-    ::testing::Values(ValidationCase{"", "", -1, "", " Empty filename."},
-                      ValidationCase{"Guide", "How to", -1, "/tmp/g.lwdoc", " No default language."},
-                      ValidationCase{"   ", "How to", 3, "/tmp/g.lwdoc", "Empty title."},
-                      ValidationCase{"Guide", " \t", 3, "/tmp/g.lwdoc", " Empty description."},
-                      ValidationCase{"", "", -1, "/tmp/g.lwdoc", " No default language."},
-                      ValidationCase{"", "How to", 3, "  ", " Empty filename."}));
+    ::testing::Values(
+        ValidationCase{"everythingEmpty", "", "", -1, "", " Empty filename."},
+        ValidationCase{"onlyLanguageMissing", "Guide", "How to", -1, "/tmp/g.lwdoc", " No default language."},
+        ValidationCase{"blankTitle", "   ", "How to", 3, "/tmp/g.lwdoc", "Empty title."},
+        ValidationCase{"blankDescription", "Guide", " \t", 3, "/tmp/g.lwdoc", " Empty description."},
+        ValidationCase{"filenameGiven", "", "", -1, "/tmp/g.lwdoc", " No default language."},
+        ValidationCase{"blankFilename", "", "How to", 3, "  ", " Empty filename."}),
+    [](const ::testing::TestParamInfo<ValidationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NewDocumentDialogTest, create_withValidInputAcceptsAndHandsOverTrimmedProperties) {
     fill(QStringLiteral("  Guide "), QStringLiteral(" How to  "), 16, QStringLiteral(" /tmp/x/guide.lwdoc"));
