@@ -5,11 +5,12 @@
 
 #include <QString>
 #include <algorithm>
-#include <chrono>
 #include <cmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <md4c-html.h>
 #include <random>
 #include <string>
@@ -17,12 +18,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of this process: other programs on a busy machine then do not count, only cache effects do.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 double secondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
+    const double start = cpuSeconds();
     work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return cpuSeconds() - start;
 }
 
 // Best of a few runs, so other processes on the machine disturb the figure less.
@@ -183,6 +189,10 @@ std::vector<Pathology> pathologies() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Keep freed memory in the process: otherwise every run of a large input maps fresh pages, and on a
+    // virtual machine the page faults, not the converters, dominate the larger steps.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const std::size_t corpusBytes = argc > 1 ? std::size_t(std::atol(argv[1])) : 10u << 20;
     const std::string corpus = generateCorpus(corpusBytes);
     const double mb = double(corpus.size()) / (1 << 20);
