@@ -5,6 +5,7 @@
 #include "markdown/text_chars.h"
 #include "markdown/utils.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct CountingTag {
     QString name;
     bool closing;
 };
+
+// "blockquote" and "noscript" are the longest block element names; a name read one character further
+// is no block element either.
+constexpr qsizetype kLongestBlockName = 10;
+const CharSet kBlockInitials(u"abdfhinoptuABDFHINOPTU");
 
 // How the first tag of a line (the "<" after its leading spaces) starts an HTML block.
 enum class LineStart { None, WholeLine, Tag };
@@ -83,10 +89,16 @@ void analyseHtmlBlocks(TLine* first, int scope) {
                 ++pos;
                 continue;
             }
-            // In unsafe mode the tag text begins like the source, so the name is read from there.
+            // In unsafe mode the tag text begins like the source, so the name is read from there; only a
+            // short name with the first letter of a block element can be one, which spares most inline tags
+            // the copies.
             QString name;
-            TUtils::getXMLTag(name, v.mid(pos, end + 1 - pos));
-            name = asciiLower(name);
+            const qsizetype nameStart = pos + (v.at(pos + 1) == u'/' ? 2 : 1);
+            if (nameStart < end && kBlockInitials.has(v.at(nameStart))) {
+                TUtils::getXMLTag(name,
+                                  v.mid(pos, std::min<qsizetype>(end + 1 - pos, kLongestBlockName + 3)));
+                name = asciiLower(name);
+            }
             const bool block = THTML::isHtmlBlockElement(name);
             const bool wholeTag = name == u"hr" || v.at(end - 1) == u'/';
             if (pos == line->leading() && block) {

@@ -51,10 +51,6 @@ const CharSet kStopSets[] = {CharSet(u">"), CharSet(u"\""), CharSet(u"@ >\n")};
 
 } // namespace
 
-bool SpanText::mayStartToken(QChar c) const {
-    return (FExtended ? kExtendedTokenStarts : kTokenStarts).has(c);
-}
-
 SpanCheckSwitches& spanCheckSwitches() {
     thread_local SpanCheckSwitches switches;
     return switches;
@@ -193,6 +189,7 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
     const std::size_t pathStart = FPath.size();
     TDecorator& d = FEmitter.config().decorator();
     const bool nest = depth < kMaxSpanNesting;
+    const CharSet& tokenStarts = FExtended ? kExtendedTokenStarts : kTokenStarts;
     const auto refused = [nest] {
         if (!nest)
             spanCheckSwitches().nestingLimitReached = true;
@@ -205,11 +202,11 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
                 break;
             FPath.push_back(pos);
         }
-        if (!mayStartToken(FText.at(pos))) {
+        if (!tokenStarts.has(FText.at(pos))) {
             // A run of characters that are never tokens is copied at once; walks still mark its start
             // and the token after it, which is all a later walk can land on.
             qsizetype end = pos + 1;
-            while (end < FLength && !mayStartToken(FText.at(end)))
+            while (end < FLength && !tokenStarts.has(FText.at(end)))
                 ++end;
             out_.append(QStringView(FText).mid(pos, end - pos));
             pos = end;

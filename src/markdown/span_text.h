@@ -73,7 +73,6 @@ private:
     // Stop sets of the escape-aware reads, indexes into FNextStop.
     enum StopSet { ssAngle, ssQuote, ssMail, ssCount };
 
-    bool mayStartToken(QChar c) const;
     qsizetype emitCodeSpan(QString& out_, qsizetype position, TSpanToken token);
     qsizetype emitLinkOrImage(QString& out_, qsizetype start, TSpanToken token, int depth);
     qsizetype emitAngleSpan(QString& out_, qsizetype start);
