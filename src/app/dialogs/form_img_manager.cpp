@@ -5,7 +5,6 @@
 #include "project/engine_database.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,9 +158,7 @@ bool TFormImgManager::invalidSelection() const {
 void TFormImgManager::loadImages() {
     releaseDisplayed();
     FSelectedImageID = -1;
-    showPicture(QString());
-    for (QLineEdit* edit : {edImageID, edSourceFile, edAltText})
-        edit->clear();
+    clearDetails();
     const QSignalBlocker blocker(ListViewImages);
     ListViewImages->clear();
     if (!formDB)
@@ -190,10 +187,7 @@ void TFormImgManager::showSelection() {
     FSelectedImageID = -1;
     FDisplayed = selectedRecord();
     if (!FDisplayed) {
-        showPicture(QString());
-        for (QLineEdit* edit : {edImageID, edSourceFile, edAltText})
-            edit->clear();
-        etalonAltText.clear();
+        clearDetails();
         FisUpdating = false;
         return;
     }
@@ -202,10 +196,10 @@ void TFormImgManager::showSelection() {
     showPicture(FDisplayed->sourceFile);
     etalonAltText = FDisplayed->altText;
     edAltText->setText(etalonAltText);
+    // The name the image gets in an export.
+    const QString suffix = QFileInfo(FDisplayed->sourceFile).suffix().toLower();
     edImageID->setText(QStringLiteral("img") + QString::number(FDisplayed->id) +
-                       (QFileInfo(FDisplayed->sourceFile).suffix().isEmpty()
-                            ? QString()
-                            : QLatin1Char('.') + QFileInfo(FDisplayed->sourceFile).suffix().toLower()));
+                       (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
     edSourceFile->setText(FDisplayed->sourceFile);
     btnOk->setEnabled(FSelectedImageID > 0);
     FisUpdating = false;
@@ -225,6 +219,13 @@ void TFormImgManager::fitPicture() {
     ImageViewer->setPixmap(FPicture.size().boundedTo(room) == FPicture.size()
                                ? FPicture
                                : FPicture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFormImgManager::clearDetails() {
+    showPicture(QString());
+    for (QLineEdit* edit : {edImageID, edSourceFile, edAltText})
+        edit->clear();
+    etalonAltText.clear();
 }
 
 void TFormImgManager::actSaveImageMeta() {

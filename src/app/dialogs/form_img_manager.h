@@ -66,6 +66,8 @@ private:
     std::optional<TImageInfo> selectedRecord() const;
     // Saves the displayed image's alternative text, then forgets the image.
     void releaseDisplayed();
+    // Empties the picture and the fields when no image is displayed.
+    void clearDetails();
     void showPicture(const QString& fileName);
     void fitPicture();
     void projectChanged();
