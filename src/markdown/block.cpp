@@ -77,7 +77,9 @@ void TBlock::stripListMarkers(const TConfiguration& configuration) {
     for (TLine* line = FLines.get(); line; line = line->next()) {
         if (line->isEmpty())
             continue;
-        QString value = line->value();
+        // Removing from the front of an unshared string only moves its start, so deep nesting does not
+        // copy every line once per level.
+        QString& value = line->FValue;
         switch (line->getLineType(configuration)) {
         case ltULIST:
             value.remove(0, line->leading() + 2);
@@ -88,7 +90,6 @@ void TBlock::stripListMarkers(const TConfiguration& configuration) {
         default:
             value.remove(0, std::min<qsizetype>(line->leading(), 4));
         }
-        line->setValue(value);
         line->InitLeading();
     }
 }
@@ -97,12 +98,11 @@ void TBlock::stripQuoteMarkers() {
     for (TLine* line = FLines.get(); line; line = line->next()) {
         if (line->isEmpty() || line->charAt(line->leading()) != u'>')
             continue;
-        QString value = line->value();
+        QString& value = line->FValue;
         qsizetype cut = line->leading() + 1;
         if (cut < value.size() && value.at(cut) == u' ')
             ++cut;
         value.remove(0, cut);
-        line->setValue(value);
         line->InitLeading();
     }
 }
