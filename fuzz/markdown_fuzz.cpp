@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     markdown::SpanCheckSwitches& check = markdown::spanCheckSwitches();
     check = {};
     const QString fast = convert(text, switches);
-    if (size > kDifferentialLimit)
+    // Past the nesting limit the plain search may take exponential time and the outputs may differ.
+    if (size > kDifferentialLimit || check.nestingLimitReached)
         return 0;
     check.reference = true;
     const QString plain = convert(text, switches);
