@@ -20,7 +20,7 @@ TLinkRef* TEmitter::findLinkRef(const QString& id) const {
 }
 
 void TEmitter::emitSpans(QString& out_, const QString& s) const {
-    SpanText text(*this, s, 0);
+    SpanText text(*this, s);
     text.emitSpans(out_, 0, stNONE, 0);
 }
 

@@ -56,8 +56,8 @@ SpanCheckSwitches& spanCheckSwitches() {
     return switches;
 }
 
-SpanText::SpanText(const TEmitter& emitter, const QString& s, int depth)
-    : FEmitter(emitter), FText(s), FLength(s.size()), FDepth(depth), FExtended(emitter.useExtensions()),
+SpanText::SpanText(const TEmitter& emitter, const QString& s)
+    : FEmitter(emitter), FText(s), FLength(s.size()), FExtended(emitter.useExtensions()),
       FRemember(!spanCheckSwitches().reference && FLength < INT32_MAX),
       FDirect(!FRemember || FLength <= kDirectScanLength) {}
 
@@ -439,7 +439,7 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
 
     TDecorator& d = FEmitter.config().decorator();
     const auto emitName = [&] {
-        SpanText inner(FEmitter, name(), depth + 1);
+        SpanText inner(FEmitter, name());
         inner.emitSpans(out_, 0, stNONE, depth + 1);
     };
     const auto attribute = [&](const char16_t* label, const QString& value) {

@@ -62,7 +62,7 @@ SpanCheckSwitches& spanCheckSwitches();
 
 class SpanText {
 public:
-    SpanText(const TEmitter& emitter, const QString& s, int depth);
+    SpanText(const TEmitter& emitter, const QString& s);
 
     // Writes spans from `start` until the stop token; returns its position, or -1 at the end of the text.
     qsizetype emitSpans(QString& out_, qsizetype start, TSpanToken stop, int depth);
@@ -88,7 +88,6 @@ private:
     const TEmitter& FEmitter;
     const QString FText; // a shared copy, so a temporary text may be handed in
     const qsizetype FLength;
-    const int FDepth;
     const bool FExtended;
     const bool FRemember; // keep memo tables: off for the differential check and beyond 32-bit positions
     const bool FDirect;   // scan instead of building tables
