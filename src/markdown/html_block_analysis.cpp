@@ -48,24 +48,28 @@ TLine* commentEnd(const std::vector<LineInfo>& lines, const std::vector<int>& ne
     return later >= 0 ? lines[later].line : nullptr;
 }
 
-thread_local int tCurrentScope = 0;
-thread_local int tScopeCount = 0;
+// Scope numbers wrap around after 2^32 scopes, skipping 0; lines never outlive one conversion, so an old
+// stamp cannot meet its number again.
+thread_local unsigned tCurrentScope = 0;
+thread_local unsigned tScopeCount = 0;
 
 } // namespace
 
 HtmlBlockScope::HtmlBlockScope() : FPrevious(tCurrentScope) {
-    tCurrentScope = ++tScopeCount;
+    if (++tScopeCount == 0)
+        ++tScopeCount;
+    tCurrentScope = tScopeCount;
 }
 
 HtmlBlockScope::~HtmlBlockScope() {
     tCurrentScope = FPrevious;
 }
 
-int HtmlBlockScope::current() {
+unsigned HtmlBlockScope::current() {
     return tCurrentScope;
 }
 
-void analyseHtmlBlocks(TLine* first, int scope) {
+void analyseHtmlBlocks(TLine* first, unsigned scope) {
     // Most chains have no line that starts with "<"; they need no tag scan at all.
     bool candidates = false;
     for (TLine* line = first; line; line = line->next()) {

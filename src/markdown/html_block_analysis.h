@@ -20,14 +20,14 @@ public:
     HtmlBlockScope& operator=(const HtmlBlockScope&) = delete;
 
     // The active scope's number, or 0 outside every scope (then each question analyses afresh).
-    static int current();
+    static unsigned current();
 
 private:
-    int FPrevious;
+    unsigned FPrevious;
 };
 
 // Sets the HTML block end of `from` and of every line after it, stamped with `scope`. The answer for a
 // line depends only on that line and the lines after it.
-void analyseHtmlBlocks(TLine* from, int scope);
+void analyseHtmlBlocks(TLine* from, unsigned scope);
 
 } // namespace markdown

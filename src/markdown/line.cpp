@@ -101,7 +101,7 @@ int TLine::countLeadingMarkerChars(QChar ch, bool allowSpaces) const {
 }
 
 bool TLine::isHtmlBlockStart() {
-    const int scope = HtmlBlockScope::current();
+    const unsigned scope = HtmlBlockScope::current();
     if (scope == 0 || FHtmlBlockScope != scope)
         analyseHtmlBlocks(this, scope);
     FXmlEndLine = FHtmlBlockEnd;

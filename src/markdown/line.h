@@ -62,7 +62,7 @@ public:
 
     // The last line of the HTML block or comment starting on this line, as found by analyseHtmlBlocks
     // within the HtmlBlockScope numbered `scope`.
-    void setHtmlBlockEnd(TLine* end, int scope) {
+    void setHtmlBlockEnd(TLine* end, unsigned scope) {
         FHtmlBlockEnd = end;
         FHtmlBlockScope = scope;
     }
@@ -86,7 +86,7 @@ private:
     qsizetype FLeading = 0;
     std::unique_ptr<TLine> FNext;
     TLine* FHtmlBlockEnd = nullptr;
-    int FHtmlBlockScope = 0;
+    unsigned FHtmlBlockScope = 0;
 };
 
 } // namespace markdown
