@@ -112,7 +112,7 @@ TEST(LineTest, stripID_withoutMarkGivesNothing) {
     }
 }
 
-TEST(LineTest, readUntil_escapesAndStopSet) {
+TEST(LineTest, readUntil_dropsEscapeBackslashesAndFailsWithoutStop) {
     TLine line(QStringLiteral("a\\]b\\qc] d"));
     line.Init();
     EXPECT_EQ(line.readUntil(CharSet(u"]")), QStringLiteral("a]b\\qc"));
@@ -123,7 +123,7 @@ TEST(LineTest, readUntil_escapesAndStopSet) {
     EXPECT_EQ(line.readUntil(CharSet(u"\n ")), QStringLiteral("a]b\\qc]"));
 }
 
-TEST(UtilsTest, getMetaFromFence) {
+TEST(UtilsTest, getMetaFromFence_takesTrimmedTextAfterFenceCharacters) {
     EXPECT_EQ(TUtils::getMetaFromFence(QStringLiteral("``` java ")), QStringLiteral("java"));
     EXPECT_EQ(TUtils::getMetaFromFence(QStringLiteral("~~~")), QString());
 }
