@@ -61,10 +61,6 @@ TEST(MarkdownProcessorTest, safeMode_keptAcrossCalls) {
     EXPECT_EQ(processor.process(QStringLiteral("<script>")), QStringLiteral("<p><script></p>\n"));
 }
 
-} // namespace
-
-namespace {
-
 QString repeated(const char* unit, int count) {
     QString s;
     for (int i = 0; i < count; ++i)
@@ -93,10 +89,6 @@ TEST(MarkdownProcessorTest, panicMode_escapesEveryLessThanSign) {
     processor.config().setPanicMode(true);
     EXPECT_EQ(processor.process(QStringLiteral("a<b> <div>")), QStringLiteral("<p>a&lt;b> &lt;div></p>\n"));
 }
-
-} // namespace
-
-namespace {
 
 class RecordingBlockEmitter : public markdown::TBlockEmitter {
 public:
