@@ -1,0 +1,48 @@
+// The projects shipped with the program, as the build made them from their sources.
+
+#include "content/content_session.h"
+#include "content/tree_item_data.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShippedDemo, guideInGroupsWithGermanCompleteAndFrenchNot) {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("demo.lwdoc"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LEXIWEAVE_BUILD_DEMO), copy));
+    ContentSession session(nullptr);
+    ASSERT_TRUE(session.openDocument(copy));
+    EXPECT_EQ(session.idLanguageSource(), 220);
+
+    int topics = 0;
+    int groups = 0;
+    for (TreeItem* item : session.tree().allItems()) {
+        if (!item->data() || item->data()->idType() != idTypeDocument)
+            continue;
+        ++topics;
+        groups += item->level() == 1 && item->hasChildren();
+    }
+    EXPECT_GE(topics, 12);
+    EXPECT_GE(groups, 3);
+
+    const auto languages = session.projectLanguages();
+    ASSERT_EQ(languages.size(), 2u);
+    EXPECT_EQ(languages[0].idLanguage(), 260);
+    EXPECT_EQ(languages[1].idLanguage(), 240);
+    session.setIdLanguageTranslate(260);
+    EXPECT_EQ(session.statistics().translateDocsCompleted(), session.statistics().totalDocs());
+    session.setIdLanguageTranslate(240);
+    EXPECT_LT(session.statistics().translateDocsCompleted(), session.statistics().totalDocs());
+
+    session.database().sqlQuery(QStringLiteral("SELECT filename FROM images ORDER BY id"));
+    int images = 0;
+    for (; !session.database().query().eof(); session.database().query().next(), ++images)
+        EXPECT_TRUE(QFile::exists(session.database().getString(QStringLiteral("filename"))));
+    EXPECT_EQ(images, 3);
+    session.closeDocument();
+}
+
+} // namespace
