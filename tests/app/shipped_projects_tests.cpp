@@ -1,5 +1,6 @@
 // The projects shipped with the program, as the build made them from their sources.
 
+#include "app/app_resources.h"
 #include "content/content_session.h"
 #include "content/tree_item_data.h"
 
@@ -43,6 +44,21 @@ TEST(ShippedDemo, guideInGroupsWithGermanCompleteAndFrenchNot) {
         EXPECT_TRUE(QFile::exists(session.database().getString(QStringLiteral("filename"))));
     EXPECT_EQ(images, 3);
     session.closeDocument();
+}
+
+TEST(ShippedHelp, ourExportersDarkPageWithItsStyleInsideAndEveryTopic) {
+    const QString help = readResourceText(QStringLiteral("RES_TXT_HELP"));
+    EXPECT_FALSE(help.startsWith(QChar(0xFEFF)));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("<html>")));
+    EXPECT_TRUE(help.contains(QStringLiteral("<style>")));
+    EXPECT_FALSE(help.contains(QStringLiteral("rel=\"stylesheet\"")));
+    for (const char* topic :
+         {"Introduction", "Features of the program", "How to create a new project",
+          "How to export a project to documentation", "How to add another language to the project",
+          "Project variables", "Working with the table of contents", "Why Markdown was chosen", "Pictures",
+          "Links", "Tables", "Adding an element the editor has no command for"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(topic))) << topic;
+    EXPECT_THROW(readResourceText(QStringLiteral("RES_TXT_NONE")), std::runtime_error);
 }
 
 } // namespace
