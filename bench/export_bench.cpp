@@ -109,7 +109,12 @@ void exportProject(const QString& file, const QString& out) {
     data.setFolderExport(out);
     data.setAddLanguagesLinks(true);
     THTMLDocsExport exporter(tree, data, session.database());
+    QElapsedTimer timer;
+    timer.start();
     exporter.generateHTML();
+    std::printf("  of which the export run itself (generateHTML): %lld ms\n",
+                static_cast<long long>(timer.elapsed()));
+    std::fflush(stdout);
 }
 
 void collect(const MD_CHAR* text, MD_SIZE size, void* sink) {
@@ -139,6 +144,7 @@ void measureExport(const QString& file, const QString& out, qint64& milliseconds
                    long& peakKb) {
     QElapsedTimer timer;
     timer.start();
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         exportProject(file, out);

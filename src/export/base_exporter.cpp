@@ -153,16 +153,11 @@ void TBaseExporter::loadDocRows() {
             : QStringLiteral("SELECT idOwner AS id, title, value FROM translates WHERE idLanguage = %1 "
                              "ORDER BY rowid")
                   .arg(idLanguage);
-    SqlQuery query;
-    query.open(EngineDB.connection(), sql);
-    const int idColumn = query.columnIndex(QStringLiteral("id"));
-    const int titleColumn = query.columnIndex(QStringLiteral("title"));
-    const int valueColumn = query.columnIndex(QStringLiteral("value"));
-    FDocRows.reserve(query.recordCount());
-    for (; !query.eof(); query.next()) {
-        const int id = query.value(idColumn).toInt();
+    SqliteStatement rows = EngineDB.connection().prepare(sql);
+    while (rows.step()) {
+        const int id = rows.columnValue(0).toInt();
         if (!FDocRows.contains(id))
-            FDocRows.insert(id, {query.value(titleColumn).toString(), query.value(valueColumn).toString()});
+            FDocRows.insert(id, {rows.columnValue(1).toString(), rows.columnValue(2).toString()});
     }
 }
 
@@ -241,10 +236,15 @@ void TBaseExporter::saveCurrentLanguage() {
     }
     if (FfilenameForPreview.isEmpty())
         FfilenameForPreview = path;
-    QByteArray bytes("\xEF\xBB\xBF");
-    appendCrLfUtf8(bytes, getExportValue());
-    writeFile(path, bytes);
+    FPageBytes.resize(0);
+    FPageBytes.append("\xEF\xBB\xBF");
+    writeExportValue(FPageBytes);
+    writeFile(path, FPageBytes);
     FWrittenPages << path;
+}
+
+void TBaseExporter::writeExportValue(QByteArray& bytes) {
+    appendUtf8CrLf(bytes, getExportValue(), false);
 }
 
 QString TBaseExporter::renderDocValue(const QString& text) {

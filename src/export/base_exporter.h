@@ -93,6 +93,8 @@ protected:
     virtual void doRenderLngNaviItem(int /*languageIndex*/) {}
     virtual void doRenderStyle(QStringList& /*css*/) {}
     virtual QString getExportValue() { return {}; }
+    // Appends the page as saved: UTF-8, every line break CR LF, ending with one.
+    virtual void writeExportValue(QByteArray& bytes);
     virtual void onInitVariables();
     virtual void onSaveStyle();
 
@@ -137,4 +139,5 @@ private:
     int FLanguagePosition = 0;
     // Title and text of every row of the language being exported, by row id; read once per language.
     QHash<int, std::pair<QString, QString>> FDocRows;
+    QByteArray FPageBytes; // the saved page, its memory kept from language to language
 };

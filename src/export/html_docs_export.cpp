@@ -109,6 +109,12 @@ QString THTMLDocsExport::getExportValue() {
     return joinLines(dataHTML);
 }
 
+void THTMLDocsExport::writeExportValue(QByteArray& bytes) {
+    // The same bytes as the joined text, without joining the page's largest line into a copy.
+    for (const QString& line : dataHTML)
+        appendUtf8CrLf(bytes, line, true);
+}
+
 QString THTMLDocsExport::parseTemplateItem(const TTreeItemData& item, const QString& templateText) {
     QString text = templateText;
     replaceAll(text, QStringLiteral("{DOC_ID}"), QString::number(item.id()));
@@ -119,10 +125,10 @@ QString THTMLDocsExport::parseTemplateItem(const TTreeItemData& item, const QStr
 }
 
 QString THTMLDocsExport::parseTemplateGlobal(const QString& templateText) {
-    QString text = templateText;
-    replaceAll(text, QStringLiteral("{CONTENT}"), joinLines(dataContent));
-    replaceAll(text, QStringLiteral("{DOCS}"), joinLines(dataDocs));
-    replaceAll(text, QStringLiteral("{LNG_NAVI}"), joinLines(dataLngNavi));
-    templateVariables.substitute(text);
-    return text;
+    FPage.assign(templateText);
+    FPage.replaceAll(u"{CONTENT}", dataContent);
+    FPage.replaceAll(u"{DOCS}", dataDocs);
+    FPage.replaceAll(u"{LNG_NAVI}", dataLngNavi);
+    templateVariables.substitute(FPage);
+    return FPage.text();
 }

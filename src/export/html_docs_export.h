@@ -3,6 +3,7 @@
 // language bar, topic bodies, whole page) and holds the page templates.
 
 #include "export/base_exporter.h"
+#include "export/page_text.h"
 
 class THTMLDocsExport : public TBaseExporter {
 public:
@@ -29,6 +30,7 @@ protected:
     void doRenderLngNaviItem(int languageIndex) override;
     void doRenderStyle(QStringList& css) override;
     QString getExportValue() override;
+    void writeExportValue(QByteArray& bytes) override;
 
 private:
     QStringList dataContent;
@@ -38,4 +40,5 @@ private:
     QString templateHTML;
     QString templateContentItem;
     QString templateDocItem;
+    PageText FPage; // the page body, its memory kept from language to language
 };

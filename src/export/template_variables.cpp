@@ -1,6 +1,6 @@
 #include "export/template_variables.h"
 
-#include "settings/text_utils.h"
+#include "export/page_text.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ QString TemplateVariables::value(const QString& name) const {
     return {};
 }
 
-void TemplateVariables::substitute(QString& page) const {
+void TemplateVariables::substitute(PageText& page) const {
     for (const Entry& entry : FEntries)
-        replaceAll(page, QLatin1Char('{') + entry.name + QLatin1Char('}'), entry.value);
+        page.replaceAll(QString(QLatin1Char('{') + entry.name + QLatin1Char('}')), entry.value);
 }

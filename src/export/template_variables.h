@@ -4,6 +4,8 @@
 // letter case; an empty value removes the entry; entries keep the order of their first addition.
 
 #include <QString>
+
+class PageText;
 #include <vector>
 
 class TemplateVariables {
@@ -21,7 +23,7 @@ public:
 
     // Replaces in page, entry by entry in list order, every "{name}" (exact letter case) by its value;
     // later entries see the text as earlier ones left it. Unknown placeholders stay.
-    void substitute(QString& page) const;
+    void substitute(PageText& page) const;
 
 private:
     std::vector<Entry> FEntries;

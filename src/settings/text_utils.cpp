@@ -31,19 +31,11 @@ QString trimLowChars(const QString& text) {
 void replaceAll(QString& text, const QString& before, const QString& after) {
     if (before.isEmpty())
         return;
-    // Up to this many occurrences are replaced in place, each moving the tail once; more are
-    // copied into a new text in one pass.
-    constexpr size_t inPlaceLimit = 8;
     std::vector<qsizetype> found;
     for (qsizetype at = text.indexOf(before); at >= 0; at = text.indexOf(before, at + before.size()))
         found.push_back(at);
     if (found.empty())
         return;
-    if (found.size() <= inPlaceLimit) {
-        for (auto at = found.rbegin(); at != found.rend(); ++at)
-            text.replace(*at, before.size(), after);
-        return;
-    }
     QString result;
     result.reserve(text.size() + static_cast<qsizetype>(found.size()) * (after.size() - before.size()));
     qsizetype from = 0;
@@ -56,9 +48,9 @@ void replaceAll(QString& text, const QString& before, const QString& after) {
     text = std::move(result);
 }
 
-void appendCrLfUtf8(QByteArray& bytes, QStringView text) {
+void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine) {
     const qsizetype size = text.size();
-    if (size == 0)
+    if (size == 0 && !endLine)
         return;
     const qsizetype start = bytes.size();
     bytes.resize(start + size * 3 + 2); // the longest encoding: three bytes a unit, a final CR LF
@@ -93,7 +85,7 @@ void appendCrLfUtf8(QByteArray& bytes, QStringView text) {
             *out++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
-    if (!endsWithBreak) {
+    if (endLine || !endsWithBreak) {
         *out++ = '\r';
         *out++ = '\n';
     }

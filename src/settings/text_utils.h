@@ -15,14 +15,13 @@ QString getTextBetween(const QString& source, const QString& startMarker, const 
 QString trimLowChars(const QString& text);
 
 // Replaces every occurrence of before by after, left to right (exact, case-sensitive; replaced
-// text is not searched again). Linear in the text however many occurrences there are, and done in
-// place when there are few, so large texts are not copied for a handful of placeholders.
+// text is not searched again), in one pass and one allocation however many occurrences there are.
 void replaceAll(QString& text, const QString& before, const QString& after);
 
-// The text as UTF-8 with every line break (CR LF, CR, or LF) written as CR LF and a final one
-// added when the text does not end with a break, appended to bytes in one pass. An empty text
-// adds nothing.
-void appendCrLfUtf8(QByteArray& bytes, QStringView text);
+// Appends the text to bytes as UTF-8 with every line break (CR LF, CR, or LF) written as CR LF, in
+// one pass. With endLine a CR LF always follows; without it one follows only a text that does not
+// end with a break (an empty text adds nothing).
+void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine);
 
 // Rounds to the nearest integer, halves to the even neighbour: 200.5 -> 200, 201.5 -> 202.
 int roundHalfEven(double value);

@@ -1,5 +1,6 @@
 #include "export/export_data.h"
 #include "export/export_styles.h"
+#include "export/page_text.h"
 #include "export/template_variables.h"
 #include "settings/app_paths.h"
 
@@ -89,7 +90,25 @@ TEST(TemplateVariables, substitute_isExactInListOrderAndLeavesUnknownPlaceholder
     TemplateVariables variables;
     variables.set("FIRST", "{SECOND} and {first}");
     variables.set("SECOND", "two\r\nlines");
-    QString page = "[{FIRST}] {SECOND} {first} {THIRD}";
+    PageText page;
+    page.assign("[{FIRST}] {SECOND} {first} {THIRD}");
     variables.substitute(page);
-    EXPECT_EQ(page, "[two\r\nlines and {first}] two\r\nlines {first} {THIRD}");
+    EXPECT_EQ(page.text(), "[two\r\nlines and {first}] two\r\nlines {first} {THIRD}");
+}
+
+TEST(PageText, replacesWithTextsAndLinesAndKeepsGoingAfterASwap) {
+    PageText page;
+    page.assign("<{A}>{B}{A}");
+    page.replaceAll(u"{A}", QStringList{"x", "{B}"});
+    EXPECT_EQ(page.text(), "<x\r\n{B}\r\n>{B}x\r\n{B}\r\n");
+    page.replaceAll(u"{B}", u"b");
+    EXPECT_EQ(page.text(), "<x\r\nb\r\n>bx\r\nb\r\n");
+    page.replaceAll(u"{none}", u"z");
+    page.replaceAll(u"", u"z");
+    EXPECT_EQ(page.text(), "<x\r\nb\r\n>bx\r\nb\r\n");
+    const QString kept = page.text(); // a copy shares the buffer; the next replacement must not change it
+    page.assign("{A}");
+    page.replaceAll(u"{A}", QStringList{});
+    EXPECT_EQ(page.text(), "");
+    EXPECT_EQ(kept, "<x\r\nb\r\n>bx\r\nb\r\n");
 }

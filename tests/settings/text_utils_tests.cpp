@@ -63,7 +63,7 @@ TEST(TextUtils, replaceAll_replacesLeftToRightWithoutSearchingInsertedText) {
     }
 }
 
-TEST(TextUtils, appendCrLfUtf8_writesEveryBreakAsCrLfAndEndsWithOne) {
+TEST(TextUtils, appendUtf8CrLf_writesEveryBreakAsCrLfAndEndsWithOne) {
     struct Case {
         QString text;
         QByteArray expected;
@@ -80,7 +80,13 @@ TEST(TextUtils, appendCrLfUtf8_writesEveryBreakAsCrLfAndEndsWithOne) {
     };
     for (const Case& c : cases) {
         QByteArray bytes("BOM");
-        appendCrLfUtf8(bytes, c.text);
+        appendUtf8CrLf(bytes, c.text, false);
         EXPECT_EQ(bytes, "BOM" + c.expected) << c.text.toStdString();
+        QByteArray line;
+        appendUtf8CrLf(line, c.text, true);
+        EXPECT_EQ(line, c.text.endsWith('\n') || c.text.endsWith('\r') ? c.expected + "\r\n"
+                        : c.expected.isEmpty()                         ? "\r\n"
+                                                                       : c.expected)
+            << c.text.toStdString();
     }
 }
