@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <malloc.h>
 #include <md4c-html.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -162,10 +161,6 @@ void measureExport(const QString& file, const QString& out, qint64& milliseconds
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet("BENCH_MALLOPT")) {
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    }
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     std::printf("generating the project...\n");
