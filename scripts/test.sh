@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja
+cmake -S . -B build -G Ninja -DLEXIWEAVE_BUILD_BENCH=ON
 cmake --build build -j2
 cd build
 ctest --output-on-failure -j2 --timeout 600
