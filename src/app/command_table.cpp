@@ -49,9 +49,9 @@ const std::vector<CommandSpec>& commandTable() {
 }
 
 const CommandSpec* findCommand(const QString& name) {
-    for (const CommandSpec& spec : commandTable())
-        if (name == QLatin1String(spec.name))
-            return &spec;
+    for (const CommandSpec& command : commandTable())
+        if (name == QLatin1String(command.name))
+            return &command;
     return nullptr;
 }
 

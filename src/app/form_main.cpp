@@ -154,16 +154,16 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::createActions() {
-    for (const CommandSpec& spec : commandTable()) {
-        auto* act = new QAction(QString::fromUtf8(spec.caption), this);
-        act->setObjectName(QString::fromLatin1(spec.name));
-        if (*spec.shortcut)
-            act->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-        if (*spec.hint)
-            act->setToolTip(QString::fromUtf8(spec.hint));
-        if (spec.icon >= 0)
-            act->setIcon(commandIcon(spec.icon));
-        act->setData(spec.tag);
+    for (const CommandSpec& command : commandTable()) {
+        auto* act = new QAction(QString::fromUtf8(command.caption), this);
+        act->setObjectName(QString::fromLatin1(command.name));
+        if (*command.shortcut)
+            act->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+        if (*command.hint)
+            act->setToolTip(QString::fromUtf8(command.hint));
+        if (command.icon >= 0)
+            act->setIcon(commandIcon(command.icon));
+        act->setData(command.tag);
         addAction(act);
         FActions.insert(act->objectName(), act);
     }
@@ -184,10 +184,10 @@ void TFormMain::createMenus() {
                 menu->addAction(action(name));
         }
     };
-    for (const MenuSpec& spec : mainMenus()) {
-        QMenu* menu = menuBar()->addMenu(spec.title);
-        menu->setObjectName(QStringLiteral("menu") + spec.title);
-        fill(menu, spec.commands);
+    for (const MenuSpec& entry : mainMenus()) {
+        QMenu* menu = menuBar()->addMenu(entry.title);
+        menu->setObjectName(QStringLiteral("menu") + entry.title);
+        fill(menu, entry.commands);
     }
     PopupMenuTree = new QMenu(this);
     PopupMenuTree->setObjectName(QStringLiteral("PopupMenuTree"));
