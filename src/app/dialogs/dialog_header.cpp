@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 QWidget* createDialogHeader(const QString& caption, int height, QWidget* parent) {
@@ -26,4 +27,19 @@ QWidget* createDialogHeader(const QString& caption, int height, QWidget* parent)
     layout->addWidget(label);
     layout->addStretch();
     return band;
+}
+
+QHBoxLayout* createOkCancelRow(const QString& okCaption, QWidget* parent, QPushButton*& ok,
+                               QPushButton*& cancel) {
+    ok = new QPushButton(okCaption, parent);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setDefault(true);
+    cancel = new QPushButton(QStringLiteral("Cancel"), parent);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }

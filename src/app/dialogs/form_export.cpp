@@ -112,17 +112,7 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     body->addSpacing(16);
     body->addStretch();
 
-    btnOk = new QPushButton(QStringLiteral("Export"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    body->addLayout(buttons);
+    body->addLayout(createOkCancelRow(QStringLiteral("Export"), this, btnOk, btnCancel));
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -72,17 +72,7 @@ TFormNewDocument::TFormNewDocument(DialogService& dialogs, QWidget* parent)
     addField(QStringLiteral("Copyright"), edCopyright, edCopyright);
     fields->addStretch();
 
-    btnOk = new QPushButton(QStringLiteral("Create"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    fields->addLayout(buttons);
+    fields->addLayout(createOkCancelRow(QStringLiteral("Create"), this, btnOk, btnCancel));
     layout->addLayout(fields);
 
     connect(btnFilename, &QPushButton::clicked, this, &TFormNewDocument::btnFilenameClick);
