@@ -1,7 +1,8 @@
 #include "export/page_text.h"
 
+#include "settings/text_utils.h"
+
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -20,11 +21,7 @@ void PageText::assign(const QString& text) {
 
 template <class Append>
 void PageText::replaceWith(QStringView before, qsizetype afterSize, Append appendAfter) {
-    if (before.isEmpty())
-        return;
-    std::vector<qsizetype> found;
-    for (qsizetype at = FText.indexOf(before); at >= 0; at = FText.indexOf(before, at + before.size()))
-        found.push_back(at);
+    const std::vector<qsizetype> found = findAll(FText, before);
     if (found.empty())
         return;
     prepare(FSpare, FText.size() + static_cast<qsizetype>(found.size()) * (afterSize - before.size()));

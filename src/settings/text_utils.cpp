@@ -28,12 +28,17 @@ QString trimLowChars(const QString& text) {
     return text.mid(first, last - first + 1);
 }
 
-void replaceAll(QString& text, const QString& before, const QString& after) {
-    if (before.isEmpty())
-        return;
+std::vector<qsizetype> findAll(QStringView text, QStringView what) {
     std::vector<qsizetype> found;
-    for (qsizetype at = text.indexOf(before); at >= 0; at = text.indexOf(before, at + before.size()))
+    if (what.isEmpty())
+        return found;
+    for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what, at + what.size()))
         found.push_back(at);
+    return found;
+}
+
+void replaceAll(QString& text, const QString& before, const QString& after) {
+    const std::vector<qsizetype> found = findAll(text, before);
     if (found.empty())
         return;
     QString result;

@@ -2,6 +2,7 @@
 // Small text helpers shared by the shell, the content model and the exporter.
 
 #include <QString>
+#include <vector>
 
 // whenTrue if condition holds, otherwise whenFalse.
 QString ifThenStr(bool condition, const QString& whenTrue, const QString& whenFalse);
@@ -13,6 +14,9 @@ QString getTextBetween(const QString& source, const QString& startMarker, const 
 // Removes every character up to U+0020 (spaces and control characters) from both ends. Unlike
 // QString::trimmed it keeps non-breaking and other Unicode spaces, and removes every control code.
 QString trimLowChars(const QString& text);
+
+// The positions of every occurrence of what in text, left to right, not overlapping.
+std::vector<qsizetype> findAll(QStringView text, QStringView what);
 
 // Replaces every occurrence of before by after, left to right (exact, case-sensitive; replaced
 // text is not searched again), in one pass and one allocation however many occurrences there are.
