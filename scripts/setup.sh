@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-svg-dev qt6-webengine-dev
   qt6-qpa-plugins qt6-image-formats-plugins libgl-dev libglx-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libmd4c-dev libcmark-dev
+  libmd4c-dev libmd4c-html0-dev libcmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
 )
 
