@@ -116,12 +116,12 @@ void THTMLDocsExport::writeExportValue(QByteArray& bytes) {
 }
 
 QString THTMLDocsExport::parseTemplateItem(const TTreeItemData& item, const QString& templateText) {
-    QString text = templateText;
-    replaceAll(text, QStringLiteral("{DOC_ID}"), QString::number(item.id()));
-    replaceAll(text, QStringLiteral("{DOC_TITLE}"), item.title());
-    if (text.contains(QStringLiteral("{DOC_VALUE}")))
-        replaceAll(text, QStringLiteral("{DOC_VALUE}"), renderDocValue(item.Value()));
-    return text;
+    FItem.assign(templateText);
+    FItem.replaceAll(u"{DOC_ID}", QString::number(item.id()));
+    FItem.replaceAll(u"{DOC_TITLE}", item.title());
+    if (FItem.text().contains(QStringLiteral("{DOC_VALUE}")))
+        FItem.replaceAll(u"{DOC_VALUE}", renderDocValue(item.Value()));
+    return FItem.text();
 }
 
 QString THTMLDocsExport::parseTemplateGlobal(const QString& templateText) {

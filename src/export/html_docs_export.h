@@ -41,4 +41,5 @@ private:
     QString templateContentItem;
     QString templateDocItem;
     PageText FPage; // the page body, its memory kept from language to language
+    PageText FItem; // one entry of the contents or the topics, its memory kept from entry to entry
 };
