@@ -70,6 +70,33 @@ qsizetype scanXmlUntil(QString* out_, const QString& s, qsizetype start, const C
     return -1;
 }
 
+// Appends s[start, end) with "&", "<" and ">" written as entities, and with withQuotes also the
+// double and the single quote: the one escaping of text and of attribute values.
+void appendEscaped(QString& out_, const QString& s, qsizetype start, qsizetype end, bool withQuotes) {
+    for (qsizetype i = start; i < end; ++i) {
+        const QChar c = s.at(i);
+        switch (c.unicode()) {
+        case u'&':
+            out_.append(u"&amp;");
+            break;
+        case u'<':
+            out_.append(u"&lt;");
+            break;
+        case u'>':
+            out_.append(u"&gt;");
+            break;
+        case u'"':
+            withQuotes ? out_.append(u"&quot;") : out_.append(c);
+            break;
+        case u'\'':
+            withQuotes ? out_.append(u"&apos;") : out_.append(c);
+            break;
+        default:
+            out_.append(c);
+        }
+    }
+}
+
 } // namespace
 
 qsizetype TUtils::readXMLUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend) {
@@ -240,47 +267,11 @@ qsizetype TUtils::readMdLinkId(QString& out_, const QString& s, qsizetype start)
 }
 
 void TUtils::appendCode(QString& out_, const QString& s, qsizetype start, qsizetype end) {
-    for (qsizetype i = start; i < end; ++i) {
-        const QChar c = s.at(i);
-        switch (c.unicode()) {
-        case u'&':
-            out_.append(u"&amp;");
-            break;
-        case u'<':
-            out_.append(u"&lt;");
-            break;
-        case u'>':
-            out_.append(u"&gt;");
-            break;
-        default:
-            out_.append(c);
-        }
-    }
+    appendEscaped(out_, s, start, end, false);
 }
 
 void TUtils::appendValue(QString& out_, const QString& s, qsizetype start, qsizetype end) {
-    for (qsizetype i = start; i < end; ++i) {
-        const QChar c = s.at(i);
-        switch (c.unicode()) {
-        case u'&':
-            out_.append(u"&amp;");
-            break;
-        case u'<':
-            out_.append(u"&lt;");
-            break;
-        case u'>':
-            out_.append(u"&gt;");
-            break;
-        case u'"':
-            out_.append(u"&quot;");
-            break;
-        case u'\'':
-            out_.append(u"&apos;");
-            break;
-        default:
-            out_.append(c);
-        }
-    }
+    appendEscaped(out_, s, start, end, true);
 }
 
 void TUtils::appendMailto(QString& out_, const QString& s, qsizetype start, qsizetype end) {
