@@ -135,9 +135,8 @@ int main(int argc, char** argv) {
     // As at an open, the tree of the previous project is gone before the load starts.
     const double load = best(
         [&] {
-            SqliteStatement statement = db.connection().prepare(contentSql);
-            TEngineTree(session.tree()).readFromDB(statement);
-            TTranslationScanner(session.tree()).readTranslation(db, languages[2]);
+            TEngineTree(session.tree()).readFromDB(db.content());
+            TTranslationScanner(session.tree()).readTranslation(db.translations(), languages[2]);
             session.values().updateNodesIcons();
             session.updateStatistics();
         },

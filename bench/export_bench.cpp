@@ -101,8 +101,7 @@ void exportProject(const QString& file, const QString& out) {
     if (!session.openDocument(file))
         std::exit(1);
     ContentTree tree;
-    session.database().sqlQuery(QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
-    TEngineTree(tree).readFromDB(session.database().query());
+    TEngineTree(tree).readFromDB(session.database().content());
     TExportData data;
     data.setExportStyle(1);
     data.setFolderExport(out);

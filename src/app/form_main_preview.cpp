@@ -43,7 +43,7 @@ void TFormMain::actEditorPreviewHTMLExecute() {
     if (!isDocumentOpened())
         return;
     const QString text = PlainTextAdapter::rawText(*activeEditor());
-    TVarParcer parser(FSession->database());
+    TVarParcer parser(FSession->database().images());
     const QString prepared = parser.parceBeforeRender(text, false);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
     const QString html = processor->process(prepared);

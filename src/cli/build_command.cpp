@@ -15,10 +15,10 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "content/project_languages.h"
 #include "languages/language_library.h"
 #include "project/document_properties.h"
 #include "project/project_session.h"
+#include "project/sqlite_transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,31 +180,16 @@ private:
     }
 };
 
-int lastContentId(TEngineDatabase& db) {
-    db.sqlQuery(QStringLiteral("SELECT id FROM content ORDER BY id DESC LIMIT 1"));
-    const int id = db.getInteger(QStringLiteral("id"));
-    db.query().close();
-    return id;
-}
-
-int variableId(TEngineDatabase& db, const QString& name) {
-    db.sqlQuery(QStringLiteral("SELECT id FROM content WHERE idOwner = -1 AND title = \"%1\"")
-                    .arg(TEngineDatabase::sqlFilter(name)));
-    const int id = db.isEmptyRecords() ? 0 : db.getInteger(QStringLiteral("id"));
-    db.query().close();
-    return id;
-}
-
 void writeContent(TEngineDatabase& db, const ProjectSource& source) {
+    ContentRepository& content = db.content();
+    SqliteTransaction transaction(db.connection());
     // The sample rows of a new project go; the variables it made stay and get the source's values.
-    db.sqlExecute(QStringLiteral("DELETE FROM content WHERE idOwner >= 0"));
-    db.sqlExecute(
-        QStringLiteral("UPDATE content SET value = \"%1\" WHERE idOwner = -1 AND title = \"PROJECT_URL\"")
-            .arg(TEngineDatabase::sqlFilter(source.url)));
+    content.removeAllButVariables();
+    content.updateVariableValue(QStringLiteral("PROJECT_URL"), source.url);
     for (const int language : source.languages)
-        insertLanguageRow(db, language);
+        db.languages().insert(language);
     for (const auto& [path, alt] : source.images)
-        db.addImageFile(path, QFileInfo(path).fileName(), alt);
+        db.images().insert(path, QFileInfo(path).fileName(), alt);
 
     std::vector<int> ids(source.entries.size(), 0);
     std::vector<int> childCount(source.entries.size(), 0);
@@ -214,35 +199,24 @@ void writeContent(TEngineDatabase& db, const ProjectSource& source) {
         const Entry& entry = source.entries[i];
         int id = 0;
         if (entry.variable) {
-            id = variableId(db, entry.title);
-            if (id > 0)
-                db.sqlExecute(TEngineDatabase::BuildSQLUpdate1(QStringLiteral("content"),
-                                                               QStringLiteral("value"), entry.text, id,
-                                                               QStringLiteral("id")));
-            else {
-                db.addProjectVar(entry.title, entry.text, ++variableCount);
-                id = lastContentId(db);
+            if (const std::optional<int> existing = content.findVariable(entry.title)) {
+                id = *existing;
+                content.updateValue(id, entry.text);
+            } else {
+                id = content.insertVariable(entry.title, entry.text, ++variableCount);
             }
         } else {
             const int owner = entry.parent >= 0 ? ids[static_cast<size_t>(entry.parent)] : 0;
             const int position =
                 entry.parent >= 0 ? ++childCount[static_cast<size_t>(entry.parent)] : ++rootCount;
-            TSQLHelper& sql = db.sql();
-            sql.reset();
-            sql.add(QStringLiteral("title"), entry.title);
-            sql.add(QStringLiteral("value"), entry.text);
-            sql.add(QStringLiteral("sortPosition"), position);
-            sql.add(QStringLiteral("idOwner"), owner);
-            const QString statement = sql.asInsert(QStringLiteral("content"));
-            sql.reset();
-            db.sqlExecute(statement);
-            id = lastContentId(db);
+            id = content.insertItem(entry.title, entry.text, position, owner);
         }
         ids[i] = id;
         for (const Translation& translation : entry.translations)
-            db.insertTranslation(translation.title, translation.text, id, translation.language,
-                                 entry.variable ? 1 : 0);
+            db.translations().insert(translation.language, id, entry.variable ? 1 : 0, translation.title,
+                                     translation.text);
     }
+    transaction.commit();
 }
 
 } // namespace

@@ -46,10 +46,7 @@ void ContentSession::enableTranslationEditors(bool value) {
 
 void ContentSession::loadDocumentContent() {
     FValues->setDatabaseOpenedAndActive(true);
-    // Prepared directly, so that a file that cannot be read ends the open as a database error.
-    SqliteStatement statement =
-        database().connection().prepare(QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
-    TEngineTree(FTree).readFromDB(statement);
+    TEngineTree(FTree).readFromDB(database().content());
 }
 
 void ContentSession::documentOpened() {
@@ -110,7 +107,7 @@ void ContentSession::setIdLanguageTranslate(int value) {
 void ContentSession::updateTranslationImages() {
     if (!isDocumentOpened())
         return;
-    TTranslationScanner(FTree).readTranslation(database(), FidLanguageTranslate);
+    TTranslationScanner(FTree).readTranslation(database().translations(), FidLanguageTranslate);
     FValues->updateNodesIcons();
 }
 
@@ -121,13 +118,13 @@ void ContentSession::updateStatistics() {
 std::vector<TLanguageItem> ContentSession::projectLanguages() {
     if (!isDocumentOpened())
         return {};
-    return readLanguages(database());
+    return readLanguages(database().languages());
 }
 
 bool ContentSession::addProjectLanguage(int idLanguage) {
     if (!isDocumentOpened() || !TLanguageLibrary::isKnownLanguage(idLanguage))
         return false;
-    insertLanguageRow(database(), idLanguage);
+    database().languages().insert(idLanguage);
     setProjectModified(true);
     return true;
 }
@@ -135,7 +132,7 @@ bool ContentSession::addProjectLanguage(int idLanguage) {
 bool ContentSession::deleteProjectLanguage(int idLanguage) {
     if (!isDocumentOpened())
         return false;
-    deleteLanguageRows(database(), idLanguage);
+    database().languages().remove(idLanguage);
     setProjectModified(true);
     return true;
 }

@@ -93,16 +93,10 @@ void TEngineValues::loadGroup(int id) {
 }
 
 void TEngineValues::loadRow(int id) {
-    EngineDB.sqlQuery(
-        TEngineDatabase::BuildSQLSelectByID(QStringLiteral("content"), id, QStringLiteral("id")));
-    int type = 0;
-    QString title;
-    QString value;
-    if (!EngineDB.isEmptyRecords()) {
-        type = EngineDB.getInteger(QStringLiteral("idType"));
-        title = EngineDB.getString(QStringLiteral("title"));
-        value = EngineDB.getString(QStringLiteral("value"));
-    }
+    const std::optional<ContentRecord> row = EngineDB.content().find(id);
+    const int type = row ? row->idType : 0;
+    const QString title = row ? row->title : QString();
+    const QString value = row ? row->value : QString();
     etalonSourceTitle = title;
     etalonSourceValue = value;
     setTextSource(title, value, true);
@@ -114,23 +108,20 @@ void TEngineValues::loadRow(int id) {
 
     if (isTranslateMode()) {
         edTranslateValue.setEnabled(true);
-        EngineDB.sqlQuery(
-            TEngineDatabase::BuildSQLSelectByNumber2(QStringLiteral("translates"), QStringLiteral("idOwner"),
-                                                     id, QStringLiteral("idLanguage"), FidLanguageTranslate));
-        if (EngineDB.isEmptyRecords()) {
+        const std::optional<TranslationRecord> translation =
+            EngineDB.translations().find(id, FidLanguageTranslate);
+        if (translation) {
+            setTextTranslate(translation->title, translation->value);
+            FiddbCurrentTranslate = translation->id;
+        } else {
             setTextTranslate(QString(), QString());
             FiddbCurrentTranslate = 0;
-        } else {
-            setTextTranslate(EngineDB.getString(QStringLiteral("title")),
-                             EngineDB.getString(QStringLiteral("value")));
-            FiddbCurrentTranslate = EngineDB.getInteger(QStringLiteral("id"));
         }
         takeTranslationReference();
         // The name is put in but not taken as reference, so the next save stores it.
         if (FisSelectedVariable && edTranslateTitle.text().isEmpty() && !title.isEmpty())
             edTranslateTitle.setText(title);
     }
-    EngineDB.query().close();
 }
 
 void TEngineValues::takeTranslationReference() {
@@ -147,9 +138,7 @@ bool TEngineValues::saveSource() {
         return true;
     const QString title = edSourceTitle.text();
     const QString value = edSourceValue.text();
-    const bool saved = EngineDB.updateSource(titleModified, title, valueModified, value, FCurrentIDDB);
-    if (!saved)
-        return false;
+    EngineDB.content().updateSource(FCurrentIDDB, title, value);
     etalonSourceTitle = title;
     etalonSourceValue = value;
     if (FedNode) {
@@ -175,13 +164,11 @@ bool TEngineValues::saveTranslation() {
         insertTranslationRow();
         return false;
     }
-    const bool titleModified = isModifedTranslateTitle();
-    const bool valueModified = isModifedTranslateValue();
-    const bool saved =
-        EngineDB.updateTranslation(titleModified, edTranslateTitle.text(), valueModified,
-                                   edTranslateValue.text(), FCurrentIDDB, FidLanguageTranslate);
-    if (!saved)
-        return false;
+    if (isModifedTranslateTitle())
+        EngineDB.translations().updateTitleAndValue(FCurrentIDDB, FidLanguageTranslate,
+                                                    edTranslateTitle.text(), edTranslateValue.text());
+    else
+        EngineDB.translations().updateValue(FCurrentIDDB, FidLanguageTranslate, edTranslateValue.text());
     takeTranslationReference();
     updateNodeTranslated();
     setIsModifedProject(true);
@@ -189,12 +176,9 @@ bool TEngineValues::saveTranslation() {
 }
 
 void TEngineValues::insertTranslationRow() {
-    EngineDB.insertTranslation(edTranslateTitle.text(), edTranslateValue.text(), FCurrentIDDB,
-                               FidLanguageTranslate, FisSelectedVariable ? idTypeVariable : idTypeDocument);
-    EngineDB.sqlQuery(
-        QStringLiteral("SELECT id FROM %1 ORDER BY id DESC LIMIT 1").arg(QStringLiteral("translates")));
-    FiddbCurrentTranslate = EngineDB.isEmptyRecords() ? 0 : EngineDB.getInteger(QStringLiteral("id"));
-    EngineDB.query().close();
+    FiddbCurrentTranslate = EngineDB.translations().insert(
+        FidLanguageTranslate, FCurrentIDDB, FisSelectedVariable ? idTypeVariable : idTypeDocument,
+        edTranslateTitle.text(), edTranslateValue.text());
     // The stored texts are now the reference and the mark follows them at once.
     takeTranslationReference();
     updateNodeTranslated();

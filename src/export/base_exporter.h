@@ -10,7 +10,6 @@
 #include "export/template_variables.h"
 #include "export/var_parcer.h"
 #include "languages/language_library.h"
-#include "project/sql_query.h"
 
 #include <QHash>
 #include <QStringList>
@@ -130,7 +129,6 @@ private:
     int FidStyle = 0;
     bool FuseMarkdown = true;
     QString FProjectFilename;
-    SqlQuery FQueryExtra;
     ExportImageCache FImages;
     ExportProgressCallback FProgress;
     ExportProgress FProgressState;

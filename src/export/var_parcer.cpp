@@ -1,7 +1,7 @@
 #include "export/var_parcer.h"
 
 #include "export/export_error.h"
-#include "project/engine_database.h"
+#include "project/image_repository.h"
 #include "settings/app_paths.h"
 
 #include <QDir>
@@ -18,17 +18,10 @@ constexpr int maxReferencesPerText = 999;
 
 } // namespace
 
-std::optional<QString> ExportImageCache::filename(TEngineDatabase& db, int id) {
+std::optional<QString> ExportImageCache::filename(const ImageRepository& images, int id) {
     if (!FLoaded) {
-        db.sqlQuery(QStringLiteral("SELECT id, filename FROM images"));
-        SqlQuery& query = db.query();
-        if (query.isActive()) {
-            const int idColumn = query.columnIndex(QStringLiteral("id"));
-            const int nameColumn = query.columnIndex(QStringLiteral("filename"));
-            for (query.first(); !query.eof(); query.next())
-                FFilenames.insert(query.value(idColumn).toInt(), query.value(nameColumn).toString());
-        }
-        query.close();
+        for (ImageRecord& image : images.all())
+            FFilenames.insert(image.id, std::move(image.filename));
         FLoaded = true;
     }
     const auto found = FFilenames.constFind(id);
@@ -37,8 +30,8 @@ std::optional<QString> ExportImageCache::filename(TEngineDatabase& db, int id) {
     return *found;
 }
 
-TVarParcer::TVarParcer(TEngineDatabase& db, ExportImageCache* cache)
-    : EngineDB(db), FCache(cache ? cache : &FOwnCache) {}
+TVarParcer::TVarParcer(const ImageRepository& images, ExportImageCache* cache)
+    : FImages(images), FCache(cache ? cache : &FOwnCache) {}
 
 void TVarParcer::setBaseFolder(const QString& sFolder, bool needCreate) {
     folder = includeTrailingBackslash(sFolder) + QStringLiteral("images/");
@@ -82,7 +75,7 @@ void TVarParcer::copyImage(int id, const QString& source, const QString& destina
 }
 
 QString TVarParcer::imageTarget(int id) {
-    const std::optional<QString> source = FCache->filename(EngineDB, id);
+    const std::optional<QString> source = FCache->filename(FImages, id);
     if (!source)
         return QStringLiteral("image not found");
     QString target;

@@ -1,73 +1,30 @@
 #include "project/project_options.h"
 
-#include "project/engine_database.h"
+#include "project/option_repository.h"
 
-namespace {
-const QString insertNumberPattern =
-    QStringLiteral("INSERT INTO options (idKey, idType, intValue, txtValue) VALUES (\"%1\", %2, %3, \"\")");
-}
-
-TProjectOptions::TProjectOptions(TEngineDatabase& sdbEngine) : EngineDB(sdbEngine) {}
+TProjectOptions::TProjectOptions(OptionRepository& options) : FOptions(options) {}
 
 void TProjectOptions::readOptions() {
     // Start from nothing, so that a previous project's values never carry over.
-    FidFocused = 0;
-    FidLanguageSource = 0;
-    EngineDB.sqlQuery(QStringLiteral("SELECT * FROM options"));
-    SqlQuery& query = EngineDB.query();
-    if (query.isActive()) {
-        for (query.first(); !query.eof(); query.next()) {
-            const QString key = EngineDB.getString(QStringLiteral("idKey"));
-            if (key == QLatin1String("defLanguage"))
-                FidLanguageSource = EngineDB.getInteger(QStringLiteral("intValue"));
-            else if (key == QLatin1String("idFocused"))
-                FidFocused = EngineDB.getInteger(QStringLiteral("intValue"));
-        }
-    }
-    query.close();
+    FidLanguageSource = FOptions.lastInt(QStringLiteral("defLanguage")).value_or(0);
+    FidFocused = FOptions.lastInt(QStringLiteral("idFocused")).value_or(0);
 }
 
-int TProjectOptions::findOptionId(const QString& keyName) {
-    EngineDB.sqlQuery(QStringLiteral("SELECT id FROM options WHERE idKey =\"%1\"").arg(keyName));
-    if (EngineDB.isEmptyRecords())
-        return -1;
-    return EngineDB.getInteger(QStringLiteral("id"));
-}
-
-bool TProjectOptions::updateOptionInt(const QString& keyName, int Value) {
-    const int id = findOptionId(keyName);
-    if (id == -1)
-        EngineDB.sqlExecute(insertNumberPattern.arg(keyName, QStringLiteral("0"), QString::number(Value)));
+// Numbers and flags set here have always been stored with the number kind.
+void TProjectOptions::updateOptionInt(const QString& keyName, int Value) {
+    if (const auto id = FOptions.findId(keyName))
+        FOptions.updateInt(*id, Value);
     else
-        EngineDB.sqlExecute(
-            QStringLiteral("UPDATE options SET intValue = %1 WHERE id = %2").arg(Value).arg(id));
-    return true;
+        FOptions.insert(keyName, optionTypeInt, Value, QString());
 }
 
-bool TProjectOptions::updateOptionBool(const QString& keyName, bool Value) {
-    const int id = findOptionId(keyName);
-    const int value = TEngineDatabase::boolToInt(Value);
-    if (id == -1)
-        EngineDB.sqlExecute(insertNumberPattern.arg(keyName, QStringLiteral("0"), QString::number(value)));
+void TProjectOptions::updateOptionBool(const QString& keyName, bool Value) {
+    updateOptionInt(keyName, Value ? 1 : 0);
+}
+
+void TProjectOptions::updateOptionString(const QString& keyName, const QString& Value) {
+    if (const auto id = FOptions.findId(keyName))
+        FOptions.updateText(*id, Value);
     else
-        EngineDB.sqlExecute(
-            QStringLiteral("UPDATE options SET intValue = %1 WHERE id=%2").arg(value).arg(id));
-    return true;
-}
-
-bool TProjectOptions::updateOptionString(const QString& keyName, const QString& Value) {
-    const int id = findOptionId(keyName);
-    if (id == -1) {
-        EngineDB.sqlExecute(
-            QStringLiteral(
-                "INSERT INTO options (idKey, idType, intValue, txtValue) VALUES (\"%1\", %2, 0, \"%3\")")
-                .arg(keyName, QString::number(valueTypeString), TEngineDatabase::sqlFilter(Value)));
-    } else {
-        // The value is bound, not quoted: a double-quoted text equal to a column name would be read
-        // as that column.
-        EngineDB.sqlExecute(
-            BoundStatement{QStringLiteral("UPDATE options SET txtValue = :txtValue WHERE id=%1").arg(id),
-                           {{QStringLiteral(":txtValue"), Value}}});
-    }
-    return true;
+        FOptions.insert(keyName, optionTypeString, 0, Value);
 }

@@ -66,12 +66,11 @@ protected:
     }
     void TearDown() override { qunsetenv("SOURCE_DATE_EPOCH"); }
 
-    void sql(const QString& statement) { session.database().sqlExecute(statement); }
+    void sql(const QString& statement) { session.database().connection().execute(statement); }
 
     // Loads the tree as the program does after opening, then runs one export.
     bool runExport() {
-        session.database().sqlQuery("SELECT * FROM content ORDER BY sortPosition DESC");
-        TEngineTree(tree).readFromDB(session.database().query());
+        TEngineTree(tree).readFromDB(session.database().content());
         THTMLDocsExport exporter(tree, data, session.database());
         exporter.setMessageSink(&messages);
         const bool done = exporter.generateHTML();
@@ -235,8 +234,7 @@ TEST_F(ExporterTest, folderWithoutFinalSeparator_keepsEveryFileInside) {
 
 TEST_F(ExporterTest, progressCallback_canStopTheRunBetweenTopics) {
     sql("INSERT INTO languages (idLanguage) VALUES (260)");
-    session.database().sqlQuery("SELECT * FROM content ORDER BY sortPosition DESC");
-    TEngineTree(tree).readFromDB(session.database().query());
+    TEngineTree(tree).readFromDB(session.database().content());
     THTMLDocsExport exporter(tree, data, session.database());
     QList<ExportProgress> seen;
     exporter.setProgressCallback([&](const ExportProgress& progress) {
