@@ -212,9 +212,11 @@ void writeContent(TEngineDatabase& db, const ProjectSource& source) {
             id = content.insertItem(entry.title, entry.text, position, owner);
         }
         ids[i] = id;
-        for (const Translation& translation : entry.translations)
+        for (const Translation& translation : entry.translations) {
             db.translations().insert(translation.language, id, entry.variable ? 1 : 0, translation.title,
                                      translation.text);
+            db.translationBasis().record(translation.language, id, entry.title, entry.text);
+        }
     }
     transaction.commit();
 }

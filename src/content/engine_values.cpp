@@ -2,6 +2,7 @@
 
 #include "content/engine_tree.h"
 #include "content/node_images.h"
+#include "content/translation_status.h"
 #include "content/tree_node_search.h"
 #include "project/engine_database.h"
 #include "settings/text_utils.h"
@@ -148,6 +149,8 @@ bool TEngineValues::saveSource() {
                 data->setTitle(title);
             if (valueModified)
                 data->setValue(value);
+            if (isTranslateMode())
+                refreshTranslationState(EngineDB.translationBasis(), *data, FidLanguageTranslate);
         }
         updateNodesIcons();
     }
@@ -169,6 +172,7 @@ bool TEngineValues::saveTranslation() {
                                                     edTranslateTitle.text(), edTranslateValue.text());
     else
         EngineDB.translations().updateValue(FCurrentIDDB, FidLanguageTranslate, edTranslateValue.text());
+    recordTranslationBasis();
     takeTranslationReference();
     updateNodeTranslated();
     setIsModifedProject(true);
@@ -179,6 +183,7 @@ void TEngineValues::insertTranslationRow() {
     FiddbCurrentTranslate = EngineDB.translations().insert(
         FidLanguageTranslate, FCurrentIDDB, FisSelectedVariable ? idTypeVariable : idTypeDocument,
         edTranslateTitle.text(), edTranslateValue.text());
+    recordTranslationBasis();
     // The stored texts are now the reference and the mark follows them at once.
     takeTranslationReference();
     updateNodeTranslated();
@@ -192,9 +197,18 @@ void TEngineValues::updateNodeTranslated() {
         !trimLowChars(edTranslateTitle.text()).isEmpty() && !trimLowChars(edTranslateValue.text()).isEmpty();
     TTreeNodeSearch search(edTree);
     search.SearchByID(FCurrentIDDB);
-    if (search.isNodeFound() && search.nodeResult()->data())
-        search.nodeResult()->data()->setTranslated(translated);
+    if (search.isNodeFound() && search.nodeResult()->data()) {
+        TTreeItemData* data = search.nodeResult()->data();
+        data->setTranslated(translated);
+        refreshTranslationState(EngineDB.translationBasis(), *data, FidLanguageTranslate);
+    }
     updateNodesIcons();
+}
+
+// A saved translation was made from the source as it is stored now.
+void TEngineValues::recordTranslationBasis() {
+    EngineDB.translationBasis().record(FidLanguageTranslate, FCurrentIDDB, etalonSourceTitle,
+                                       etalonSourceValue);
 }
 
 void TEngineValues::setLanguages(int lngDefault, int lngTranslate) {

@@ -6,6 +6,7 @@
 #include "project/image_repository.h"
 #include "project/language_repository.h"
 #include "project/option_repository.h"
+#include "project/translation_basis_repository.h"
 #include "project/translation_repository.h"
 
 class SqliteConnection;
@@ -20,6 +21,7 @@ public:
     LanguageRepository& languages() { return FLanguages; }
     OptionRepository& options() { return FOptions; }
     ImageRepository& images() { return FImages; }
+    TranslationBasisRepository& translationBasis() { return FTranslationBasis; }
 
     // Deletes a content row and its translations; run it inside the caller's transaction.
     void deleteContentItem(int id);
@@ -31,4 +33,5 @@ private:
     LanguageRepository FLanguages;
     OptionRepository FOptions;
     ImageRepository FImages;
+    TranslationBasisRepository FTranslationBasis;
 };

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+QString ProjectSession::translationBasisDamaged(const QString& reason) {
+    return QStringLiteral("The translation status table is damaged (") + reason +
+           QStringLiteral("); translation status is unknown.");
+}
+
 ProjectSession::ProjectSession(MessageSink* messages)
     : FMessages(messages), FDatabase(FConnection), FOptions(FDatabase.options()) {}
 
@@ -98,6 +103,10 @@ bool ProjectSession::openDocument(const QString& fileName) {
         FConnection.open(FFileHelper.DocumentFilename(), SqliteConnection::Mode::ReadWrite);
         ProjectSchema::upgrade(FConnection);
         ProjectSchema::verifyTables(FConnection);
+        // The translation status is an extra: a damaged table of it is reported and the project opens.
+        const QString basisError = FDatabase.translationBasis().upgrade();
+        if (!basisError.isEmpty())
+            showMessage(translationBasisDamaged(basisError));
         applyProjectOptions();
         loadDocumentContent();
     } catch (const DatabaseError& error) {
@@ -126,6 +135,13 @@ bool ProjectSession::saveDocument() {
     if (!FDocumentOpened)
         return false;
     saveCurrentItemBeforeSave();
+    try {
+        FDatabase.translationBasis().removeOrphans();
+    } catch (const DatabaseError& error) {
+        // The basis rows are left as they are; the project itself still gets saved.
+        FDatabase.translationBasis().markUnavailable();
+        showMessage(translationBasisDamaged(error.message()));
+    }
     if (!FFileHelper.SaveChanges()) {
         showMessage(QStringLiteral("Can not save changes!"));
         return false;
@@ -143,6 +159,7 @@ void ProjectSession::closeDocument() {
     unloadDocumentContent();
     setProjectModified(false);
     disconnect();
+    FDatabase.translationBasis().reset();
     FFileHelper.CloseProject();
     FIdLanguageSource = 0;
     FOptions.setIdFocused(0);

@@ -57,6 +57,9 @@ public:
     // Whether the file is an SQLite database with a content table; reads it without changing it.
     static bool isProjectFile(const QString& fileName);
 
+    // The message for a translation status table that cannot be read, with SQLite's reason.
+    static QString translationBasisDamaged(const QString& reason);
+
 protected:
     // Steps the layers above add: after the options are read (build the tree), after the project
     // counts as open (icons, statistics, first selection), before a save (write pending edits),
