@@ -106,7 +106,8 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
         return ltEMPTY;
     if (FLeading > 3)
         return ltCODE;
-    const QChar first = FValue.at(FLeading);
+    // A list item whose text was all id mark keeps no text but is not empty; it reads as U+0000.
+    const QChar first = charAt(FLeading);
     if (first == u'#')
         return ltHEADLINE;
     if (first == u'>')
@@ -133,7 +134,7 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
     if (first == u'<' && isHtmlBlockStart())
         return ltXML;
     if (FNext && !FNext->FIsEmpty) {
-        const QChar under = FNext->FValue.at(0);
+        const QChar under = FNext->charAt(0);
         if (under == u'-' && FNext->countMarkerChars(u'-') > 0)
             return ltHEADLINE2;
         if (under == u'=' && FNext->countMarkerChars(u'=') > 0)

@@ -14,13 +14,10 @@ const CharSet kAttributesEnd(u"/>");
 const CharSet kCloseEnd(u">");
 
 // Copies up to a character of `cend` outside quotes; see TUtils::readXMLUntil. With a memo, a scan that
-// reaches a position known to run off the end stops there, and a failing scan marks its whole path.
+// reaches a position known to run off the end stops there, and a failing scan marks its whole path. A
+// failing scan copies nothing.
 qsizetype scanXmlUntil(QString* out_, QStringView s, qsizetype start, const CharSet& cend, TagScanMemo* memo,
                        int stopSet) {
-    const auto copy = [out_](QChar c) {
-        if (out_)
-            out_->append(c);
-    };
     const qsizetype n = s.size();
     QChar quote;
     qsizetype pos = start;
@@ -29,24 +26,20 @@ qsizetype scanXmlUntil(QString* out_, QStringView s, qsizetype start, const Char
         if (quote.isNull()) {
             if (memo && memo->failsFrom(stopSet, pos))
                 break;
-            if (ch == u'"' || ch == u'\'')
+            if (ch == u'"' || ch == u'\'') {
                 quote = ch;
-            else if (cend.has(ch))
+            } else if (cend.has(ch)) {
+                // Everything read is copied as it stands, so it is copied at once.
+                if (out_)
+                    out_->append(s.mid(start, pos - start));
                 return pos;
-            copy(ch);
+            }
             ++pos;
         } else if (ch == quote) {
-            copy(ch);
             quote = QChar();
             ++pos;
-        } else if (ch == u'\\') {
-            copy(ch);
-            if (pos + 1 < n)
-                copy(s.at(pos + 1));
-            pos += 2;
         } else {
-            copy(ch);
-            ++pos;
+            pos += ch == u'\\' ? 2 : 1;
         }
     }
     if (memo) {
@@ -202,19 +195,23 @@ qsizetype TUtils::escape(QString& out_, QChar ch, qsizetype position) {
 }
 
 qsizetype TUtils::readUntil(QString& out_, QStringView s, qsizetype start, const CharSet& cend) {
+    // The text between escapes is copied in runs.
     const qsizetype n = s.size();
     qsizetype pos = start;
+    qsizetype run = start;
     while (pos < n) {
         const QChar ch = s.at(pos);
         if (ch == u'\\' && pos + 1 < n) {
-            pos = escape(out_, s.at(pos + 1), pos + 1);
+            out_.append(s.mid(run, pos - run));
+            pos = run = escape(out_, s.at(pos + 1), pos + 1);
         } else if (cend.has(ch)) {
+            out_.append(s.mid(run, pos - run));
             return pos;
         } else {
-            out_.append(ch);
             ++pos;
         }
     }
+    out_.append(s.mid(run, n - run));
     return -1;
 }
 
@@ -232,28 +229,31 @@ qsizetype TUtils::readRawUntil(QString& out_, QStringView s, qsizetype start, QC
 }
 
 qsizetype TUtils::readMdLink(QString& out_, QStringView s, qsizetype start) {
+    // The text between escapes is copied in runs.
     const qsizetype n = s.size();
     int level = 0;
     qsizetype pos = start;
+    qsizetype run = start;
     while (pos < n) {
         const QChar ch = s.at(pos);
         if (ch == u'\\' && pos + 1 < n) {
-            pos = escape(out_, s.at(pos + 1), pos + 1);
+            out_.append(s.mid(run, pos - run));
+            pos = run = escape(out_, s.at(pos + 1), pos + 1);
             continue;
         }
         if (ch == u'(') {
             ++level;
         } else if (ch == u')') {
             if (level == 0)
-                return pos;
+                break;
             --level;
         } else if (ch == u' ' && level == 0) {
-            return pos;
+            break;
         }
-        out_.append(ch);
         ++pos;
     }
-    return -1;
+    out_.append(s.mid(run, pos - run));
+    return pos < n ? pos : -1;
 }
 
 void TUtils::appendCode(QString& out_, QStringView s, qsizetype start, qsizetype end) {
