@@ -128,10 +128,13 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
         bool plain = true;
         for (; end < length; ++end) {
             const char16_t c = text[end].unicode();
-            if (c == u'\n' || c == u'\r')
-                break;
-            if (c == u'\t' || (c == u'<' && panic))
+            if (c <= u'\r') { // one comparison for nearly every character
+                if (c == u'\n' || c == u'\r')
+                    break;
+                plain = plain && c != u'\t';
+            } else if (c == u'<' && panic) {
                 plain = false;
+            }
         }
         const QStringView raw = text.mid(pos, end - pos);
         pos = end;

@@ -234,7 +234,8 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             const qsizetype mark = out_.size();
             const qsizetype end = nest ? emitSpans(out_, pos + (bold ? 2 : 1), token, depth + 1) : refused();
             if (end > 0) {
-                QString open;
+                QString& open = FOpenTag;
+                open.resize(0); // keeps the memory for the next span
                 if (bold) {
                     d.openStrong(open);
                     d.closeStrong(out_);
@@ -444,6 +445,14 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
 
     TDecorator& d = FEmitter.config().decorator();
     const auto emitName = [&] {
+        // Most link texts hold no span at all and are written as they stand, without a copy.
+        const QStringView text = QStringView(FText).mid(open + 1, nameLength);
+        const CharSet& tokenStarts = FExtended ? kExtendedTokenStarts : kTokenStarts;
+        if (std::none_of(text.begin(), text.end(),
+                         [&](QChar c) { return c == u'\n' || tokenStarts.has(c); })) {
+            out_.append(text);
+            return;
+        }
         SpanText inner(FEmitter, name());
         inner.emitSpans(out_, 0, stNONE, depth + 1);
     };

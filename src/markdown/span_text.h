@@ -105,6 +105,7 @@ private:
     std::vector<Position> FNextStop[ssCount];
     std::vector<Position> FLinkEnd; // where a link destination read from here stops
     TagScanMemo FTagMemo;
+    QString FOpenTag; // the opening tag of an emphasis, written once its end is found
 };
 
 } // namespace markdown
