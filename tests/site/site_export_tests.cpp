@@ -92,6 +92,19 @@ TEST(SiteExport, anUntranslatedTopicShowsTheSourceTextInItsLanguageWithANotice) 
         EXPECT_FALSE(readSiteFile(topicPage(language, wateringId)).contains("class=\"notice\"")) << language;
 }
 
+TEST(SiteExport, anOutdatedTranslationShowsItsTextWithANoticeThatTheSourceChanged) {
+    const QString outdated = readSiteFile(topicPage("de-de", herbsId));
+    EXPECT_TRUE(
+        outdated.contains("<p class=\"notice\" role=\"note\">Die Vorlage dieses Themas wurde seit der "
+                          "Übersetzung geändert.</p>\n<article class=\"topic\">\n"));
+    EXPECT_TRUE(outdated.contains("Basilikum mag keine kalten Nächte."));
+    EXPECT_TRUE(
+        readSiteFile(topicPage("ja-jp", herbsId)).contains("このトピックの原文は翻訳後に変更されています。"));
+    EXPECT_TRUE(readSiteFile(topicPage("en-us", herbsId)).contains("Sage likes it dry too."));
+    for (const int current : {gettingStartedId, tomatoesId})
+        EXPECT_FALSE(readSiteFile(topicPage("de-de", current)).contains("class=\"notice\"")) << current;
+}
+
 TEST(SiteExport, docLinksLeadToTheTopicPageAndStayWithinThePrintPage) {
     EXPECT_TRUE(
         readSiteFile(topicPage("de-de", gettingStartedId)).contains("<a href=\"topic-12.html\">Gießen</a>"));

@@ -1,6 +1,7 @@
 #include "site_test_support.h"
 
 #include "cli/cli_runner.h"
+#include "project/sqlite_connection.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +26,14 @@ QString buildSite() {
     const QString project = folder->filePath("garden.lwdoc");
     const CliResult built = runCli({"build", folder->filePath("garden.lwsrc"), project});
     EXPECT_EQ(built.exitCode, 0) << built.err.toStdString();
+    {
+        // The source of one topic changes after it was translated: its translations are outdated.
+        SqliteConnection db;
+        db.open(project);
+        db.execute(
+            QStringLiteral("UPDATE content SET value = value || ' Sage likes it dry too.' WHERE id = %1")
+                .arg(herbsId));
+    }
     const QString out = folder->filePath("site");
     const CliResult exported = runCli({"export", project, "--format", "site", "--out", out});
     EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();

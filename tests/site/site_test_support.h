@@ -15,4 +15,4 @@ QStringList sitePages();
 constexpr int gettingStartedId = 10;
 constexpr int tomatoesId = 11;
 constexpr int wateringId = 12; // not translated into German
-constexpr int herbsId = 13;
+constexpr int herbsId = 13;    // its source changed after it was translated

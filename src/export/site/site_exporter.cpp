@@ -1,9 +1,12 @@
 #include "export/site/site_exporter.h"
 
+#include "content/translation_status.h"
 #include "content/tree_item_data.h"
 #include "export/export_styles.h"
 #include "export/site/search_text.h"
 #include "export/site/site_assets.h"
+#include "project/database_error.h"
+#include "project/engine_database.h"
 #include "settings/app_paths.h"
 
 #include <QDir>
@@ -17,11 +20,13 @@ bool isRightToLeft(const QString& code) {
     return scripts.contains(code.section(QLatin1Char('-'), 0, 0).toLower());
 }
 
-// The language's name in itself ("Deutsch"), else its English name from the built-in table.
+// The language's name in itself ("Deutsch"), else its English name from the built-in table. A
+// regional name ("American English") is cut to the language's; two regions of one language are
+// told apart by their country afterwards.
 QString nativeName(const TLanguageItem& language) {
     const QLocale locale(language.idXXX());
     QString name = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
-    if (name.isEmpty())
+    if (name.isEmpty() || name.endsWith(QLatin1Char(' ') + language.Title()))
         name = language.Title();
     return name.left(1).toUpper() + name.mid(1);
 }
@@ -138,23 +143,38 @@ void SiteExporter::doRenderDocsStart() {
     const size_t count = FOutline.nodes().size();
     const bool source = isDefaultLanguage();
     if (source) {
-        FSourceTitles.assign(count, QString());
+        FSourceItems.clear();
         FSourceBodies.assign(count, QString());
+    } else {
+        readTranslationBases();
     }
     FTopics.assign(count, Topic());
     FTitles.assign(count, QString());
     for (size_t node = 0; node < count; ++node) {
-        QString title = readDoc(FOutline.nodes()[node].id)->title();
-        if (source)
-            FSourceTitles[node] = title;
-        else if (title.isEmpty() && !FSourceTitles[node].isEmpty()) {
-            title = FSourceTitles[node];
+        std::unique_ptr<TTreeItemData> item = readDoc(FOutline.nodes()[node].id);
+        QString title = item->title();
+        if (source) {
+            FSourceItems.push_back(std::move(item));
+        } else if (title.isEmpty() && !FSourceItems[node]->title().isEmpty()) {
+            title = FSourceItems[node]->title();
             FTopics[node].titleLanguage = FLanguages.front().code;
         }
         title = substitute(title, templateVariables);
         FTitles[node] = title.isEmpty() ? QStringLiteral("Untitled") : title;
     }
     prepareContext();
+}
+
+void SiteExporter::readTranslationBases() {
+    // Without a readable record the site cannot tell outdated from current, and says nothing.
+    TranslationBasisRepository& bases = EngineDB.translationBasis();
+    FBasisDigests.clear();
+    try {
+        FBasisDigests = bases.digests(idLanguage);
+    } catch (const DatabaseError&) {
+        bases.markUnavailable();
+    }
+    FBasisKnown = bases.isAvailable();
 }
 
 void SiteExporter::prepareContext() {
@@ -216,6 +236,12 @@ void SiteExporter::writeTopic(int iddb) {
         if (source)
             FSourceBodies[static_cast<size_t>(node)] = rendered;
         body = substitute(rendered, FEscapedVariables);
+        if (!source && FBasisKnown) {
+            const auto basis = FBasisDigests.constFind(iddb);
+            if (translationStateOf(true, basis == FBasisDigests.cend() ? nullptr : &*basis,
+                                   *FSourceItems[static_cast<size_t>(node)]) == TranslationState::Outdated)
+                topic.state = TopicState::Outdated;
+        }
     } else if (!source && !FSourceBodies[static_cast<size_t>(node)].isEmpty()) {
         body = substitute(FSourceBodies[static_cast<size_t>(node)], FEscapedSourceVariables);
         topic.bodyLanguage = FLanguages.front().code;

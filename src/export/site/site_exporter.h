@@ -10,6 +10,7 @@
 // the walk of the contents builds the outline, the walk of the bodies writes the topic pages, and
 // the end of each language writes the pages that list them all.
 
+#include "content/tree_item_data.h"
 #include "export/base_exporter.h"
 #include "export/page_text.h"
 #include "export/site/search_index.h"
@@ -50,6 +51,7 @@ private:
 
     void prepareLanguages();
     void prepareContext();
+    void readTranslationBases();
     void writeTopic(int iddb);
     void writeLanguagePages();
     void writeAssets();
@@ -71,7 +73,9 @@ private:
     int FLanguage = -1;           // index into FLanguages; -1 while a language listed twice is skipped
     std::vector<QString> FTitles; // plain titles of the current language, by outline node
     std::vector<Topic> FTopics;
-    std::vector<QString> FSourceTitles; // as stored, by outline node
+    std::vector<std::unique_ptr<TTreeItemData>> FSourceItems; // title and text as stored, by node
+    QHash<int, QString> FBasisDigests; // what the current language's translations were made from
+    bool FBasisKnown = false;
     std::vector<QString> FSourceBodies; // rendered, variables not yet filled in
     TemplateVariables FSourceVariables;
     TemplateVariables FEscapedVariables;
