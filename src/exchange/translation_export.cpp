@@ -26,6 +26,8 @@ bool isWanted(const ExchangeItem& item, const ItemTranslation* translation, cons
 ExportResult exportTranslation(ContentSession& session, const ExportOptions& options) {
     ExportResult result;
     result.error = languageProblem(session, options.idLanguage);
+    if (result.error.isEmpty() && options.onlyOutdated)
+        result.error = QStringLiteral("outdated translations cannot be told apart yet");
     if (!result.error.isEmpty())
         return result;
     const QHash<int, ItemTranslation> translations = projectTranslations(session, options.idLanguage);
