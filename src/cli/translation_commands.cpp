@@ -150,7 +150,7 @@ int runImportTranslationCommand(const QStringList& args) {
         return exitFailure;
     }
     printOut(report.summary(dryRun).join(QLatin1Char('\n')));
-    if (!dryRun && report.itemsWritten > 0) {
+    if (!dryRun && session.isModifedProject()) {
         if (!session.saveDocument())
             return exitFailure;
         QFile saved(session.fileHelper().sourceFilename());

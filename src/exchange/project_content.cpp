@@ -1,7 +1,9 @@
 #include "exchange/project_content.h"
 
 #include "content/content_session.h"
+#include "content/translation_status.h"
 #include "languages/language_library.h"
+#include "project/translation_basis_repository.h"
 #include "project/translation_rows.h"
 
 #include <QFileInfo>
@@ -22,6 +24,33 @@ QHash<int, ItemTranslation> projectTranslations(ContentSession& session, int idL
     for (const TranslationRow& row : readTranslationRows(session.database().connection(), idLanguage))
         translations.insert(row.idOwner, {row.title, row.value});
     return translations;
+}
+
+QHash<int, TranslationState> translationStates(ContentSession& session, int idLanguage,
+                                               const QHash<int, ItemTranslation>& translations) {
+    TranslationBasisRepository& bases = session.database().translationBasis();
+    QHash<int, QString> digests;
+    try {
+        digests = bases.digests(idLanguage);
+    } catch (const DatabaseError&) {
+        bases.markUnavailable();
+    }
+    QHash<int, TranslationState> states;
+    for (const TreeItem* node : session.tree().allItems()) {
+        const TTreeItemData* data = node->data();
+        if (!data || data->id() <= 0)
+            continue;
+        const auto translation = translations.constFind(data->id());
+        const bool translated = translation != translations.constEnd() &&
+                                hasVisibleText(translation->title) && hasVisibleText(translation->value);
+        const auto digest = digests.constFind(data->id());
+        states.insert(
+            data->id(),
+            translated && !bases.isAvailable()
+                ? TranslationState::Unknown
+                : translationStateOf(translated, digest == digests.constEnd() ? nullptr : &*digest, *data));
+    }
+    return states;
 }
 
 QString projectName(const ContentSession& session) {

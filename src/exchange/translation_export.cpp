@@ -7,18 +7,14 @@
 
 namespace {
 
-bool isUntranslated(const ExchangeItem& item, const ItemTranslation* translation) {
-    if (!translation)
-        return true;
-    if (item.variable)
-        return translation->value.trimmed().isEmpty();
-    return translation->title.trimmed().isEmpty() || translation->value.trimmed().isEmpty();
-}
-
-bool isWanted(const ExchangeItem& item, const ItemTranslation* translation, const ExportOptions& options) {
+// An item whose state is unknown (no record of its basis can be read) needs a look as much as an
+// outdated one.
+bool isWanted(TranslationState state, const ExportOptions& options) {
     if (!options.onlyUntranslated && !options.onlyOutdated)
         return true;
-    return options.onlyUntranslated && isUntranslated(item, translation);
+    if (state == TranslationState::Untranslated)
+        return options.onlyUntranslated;
+    return options.onlyOutdated && state != TranslationState::Current;
 }
 
 } // namespace
@@ -26,17 +22,19 @@ bool isWanted(const ExchangeItem& item, const ItemTranslation* translation, cons
 ExportResult exportTranslation(ContentSession& session, const ExportOptions& options) {
     ExportResult result;
     result.error = languageProblem(session, options.idLanguage);
-    if (result.error.isEmpty() && options.onlyOutdated)
-        result.error = QStringLiteral("outdated translations cannot be told apart yet");
     if (!result.error.isEmpty())
         return result;
     const QHash<int, ItemTranslation> translations = projectTranslations(session, options.idLanguage);
+    const QHash<int, TranslationState> states = translationStates(session, options.idLanguage, translations);
     std::vector<ExchangeUnit> units;
     for (const ExchangeItem& item : projectItems(session)) {
-        const auto found = translations.constFind(item.id);
-        const ItemTranslation* translation = found == translations.constEnd() ? nullptr : &*found;
-        if (!isWanted(item, translation, options))
+        const TranslationState state = states.value(item.id, TranslationState::Untranslated);
+        if (!isWanted(state, options))
             continue;
+        // Only a translation made from today's source is offered as the target of its units.
+        const auto found = translations.constFind(item.id);
+        const ItemTranslation* translation =
+            found == translations.constEnd() || state != TranslationState::Current ? nullptr : &*found;
         std::vector<ExchangeUnit> itemUnits = exchangeUnits(item, translation);
         if (itemUnits.empty())
             continue;

@@ -1,7 +1,7 @@
 #pragma once
 // Hands one language of an open project to a translator: the units of every topic and variable
 // (or only of those not translated or outdated) in an XLIFF or PO file, with the stored
-// translation as target where it stands beside today's source.
+// translation as target where it is current and stands beside today's source block by block.
 
 #include "exchange/exchange_file.h"
 

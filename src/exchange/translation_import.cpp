@@ -6,6 +6,7 @@
 #include "exchange/po_format.h"
 #include "exchange/project_content.h"
 #include "exchange/xliff_format.h"
+#include "project/translation_basis_repository.h"
 
 #include <map>
 
@@ -79,7 +80,7 @@ public:
         for (const int id : order)
             write(imports.at(id));
         transaction.commit();
-        if (!dryRun && report.itemsWritten > 0) {
+        if (!dryRun && report.itemsWritten + basesRecorded > 0) {
             session.setProjectModified(true);
             session.updateTranslationImages();
             session.updateStatistics();
@@ -170,19 +171,24 @@ private:
             value = assembleBody(import, oldValue);
         if (import.item.variable && title.isEmpty())
             title = import.item.title;
-        if (exists && title == oldTitle && value == oldValue)
-            return;
-        if (!exists && import.acceptedCount() == 0)
-            return;
-        ++report.itemsWritten;
+        const bool changed = !exists || title != oldTitle || value != oldValue;
+        if (changed && (exists || import.acceptedCount() > 0))
+            ++report.itemsWritten;
         if (dryRun)
             return;
         TEngineDatabase& db = session.database();
-        if (exists)
+        if (changed && exists)
             db.updateTranslation(true, title, true, value, import.item.id, report.idLanguage);
-        else
+        else if (changed && import.acceptedCount() > 0)
             db.insertTranslation(title, value, import.item.id, report.idLanguage,
                                  import.item.variable ? idTypeVariable : idTypeDocument);
+        // Made from today's source unit by unit, the translation is current; a partial import
+        // leaves the recorded basis as it was.
+        if (import.acceptedCount() == import.translatableCount()) {
+            db.translationBasis().record(report.idLanguage, import.item.id, import.item.title,
+                                         import.item.value);
+            ++basesRecorded;
+        }
     }
 
     // The translated topic: the source's structure with the accepted texts, and the stored
@@ -222,6 +228,7 @@ private:
     QHash<int, ItemTranslation> translations;
     std::map<int, ItemImport> imports;
     std::vector<int> order;
+    int basesRecorded = 0;
 };
 
 } // namespace

@@ -304,9 +304,24 @@ TEST_F(TranslationExchange, poRoundTrip_passesMsgfmtAndGivesTheExpectedMarkdown)
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString() << imported.out.toStdString();
     EXPECT_EQ(germanRows(), expectedRows());
 
-    // Exported again, the translation stands beside the source as targets.
+    // Made unit by unit from today's source, the translations are current; "Empty body" has no
+    // body to translate and stays to do.
+    EXPECT_TRUE(runCli({"stats", project, "--translation", "260"})
+                    .out.contains("German: 2 of 3 current, 0 outdated, 1 to do"));
+
+    // Exported again, each current translation stands beside its source as the targets.
     ASSERT_EQ(exportFile(out, {"--format", "po"}).exitCode, 0);
-    EXPECT_EQ(readFile(out), fillPo(readFile(out)));
+    const QByteArray again = readFile(out);
+    EXPECT_TRUE(again.contains("msgid \"Empty body\"\nmsgstr \"\"\n")) << again.toStdString();
+    EXPECT_EQ(again.count("msgstr \"\"\n\n") + (again.endsWith("msgstr \"\"\n") ? 1 : 0), 1)
+        << again.toStdString();
+
+    changeSource(QStringLiteral("Details"), QStringLiteral("Details changed."));
+    const QString only = folder.filePath("only.po");
+    EXPECT_TRUE(exportFile(only, {"--only", "outdated"}).out.contains(": 2 units of 1 items"));
+    EXPECT_FALSE(readFile(only).contains("<target")) << "an outdated translation is not offered";
+    EXPECT_TRUE(exportFile(only, {"--only", "untranslated"}).out.contains(": 1 units of 1 items"));
+    EXPECT_TRUE(exportFile(only, {"--only", "untranslated,outdated"}).out.contains(": 3 units of 2 items"));
 }
 
 TEST_F(TranslationExchange, import_skipsUnitsWhoseSourceChangedAndRefusesBrokenCodes) {
