@@ -18,6 +18,11 @@ const std::vector<CliCommand>& cliCommands() {
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},
+        {"export-translation",
+         "export-translation FILE --language ID [--format xliff|po] [--only untranslated,outdated] -o OUT",
+         "write a language's units for a translator's tool as XLIFF 1.2 or PO", runExportTranslationCommand},
+        {"import-translation", "import-translation FILE IN [--dry-run]",
+         "take a translated XLIFF or PO file back into the project", runImportTranslationCommand},
     };
     return commands;
 }
