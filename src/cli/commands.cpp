@@ -10,9 +10,12 @@ const std::vector<CliCommand>& cliCommands() {
          "translations; exit 1 below a threshold",
          runStatsCommand},
         {"export",
-         "export FILE [--out DIR] [--style light|gray|blue|dark|1|2|3|4] [--include-css] "
-         "[--no-language-links]",
-         "export the project to HTML pages, one per language, and print their paths", runExportCommand},
+         "export FILE [--format single|site] [--out DIR] [--style light|gray|blue|dark|1|2|3|4] "
+         "[--include-css] "
+         "[--no-language-links] [--follow-reader-theme]",
+         "export the project to HTML: one page per language (single, the default) or a website with a page "
+         "per topic and offline search (site); print the pages to open",
+         runExportCommand},
         {"render", "render [--unsafe] [--extended] [FILE]",
          "convert Markdown from FILE or standard input to an HTML fragment", runRenderCommand},
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
