@@ -100,7 +100,10 @@ void TEngineValues::loadRow(int id) {
     const QString value = row ? row->value : QString();
     etalonSourceTitle = title;
     etalonSourceValue = value;
-    setTextSource(title, value, true);
+    // The bodies come with their item's undo history.
+    edSourceTitle.setText(title);
+    edSourceValue.showText(value, QStringLiteral("source %1").arg(id));
+    edSourceValue.setEnabled(true);
     FisSelectedVariable = type == idTypeVariable;
     // A variable's name cannot be edited, in either language; its text can. Without a translation
     // language there is no translation to edit.
@@ -111,11 +114,14 @@ void TEngineValues::loadRow(int id) {
         edTranslateValue.setEnabled(true);
         const std::optional<TranslationRecord> translation =
             EngineDB.translations().find(id, FidLanguageTranslate);
+        const QString historyKey = QStringLiteral("translation %1 %2").arg(FidLanguageTranslate).arg(id);
         if (translation) {
-            setTextTranslate(translation->title, translation->value);
+            edTranslateTitle.setText(translation->title);
+            edTranslateValue.showText(translation->value, historyKey);
             FiddbCurrentTranslate = translation->id;
         } else {
-            setTextTranslate(QString(), QString());
+            edTranslateTitle.setText(QString());
+            edTranslateValue.showText(QString(), historyKey);
             FiddbCurrentTranslate = 0;
         }
         takeTranslationReference();
