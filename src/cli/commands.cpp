@@ -16,6 +16,8 @@ const std::vector<CliCommand>& cliCommands() {
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},
+        {"dump", "dump FILE [-o SOURCE] [--replace]",
+         "write the project as a text source that build makes the same project from again", runDumpCommand},
     };
     return commands;
 }

@@ -20,3 +20,4 @@ int runStatsCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
 int runRenderCommand(const QStringList& args);
 int runBuildCommand(const QStringList& args);
+int runDumpCommand(const QStringList& args);
