@@ -91,6 +91,16 @@ ProjectRows readProjectRows(SqliteConnection& connection) {
             rows.images.push_back(
                 {table.integer("id"), table.text("filename"), table.text("alttext"), table.text("title")});
 
+    if (tableExists(connection, QStringLiteral("translation_basis"))) {
+        SqliteStatement bases(connection, QStringLiteral("SELECT idLanguage, idOwner, digest, sourceTitle, "
+                                                         "sourceValue FROM translation_basis "
+                                                         "ORDER BY idLanguage, idOwner"));
+        while (bases.step())
+            rows.bases.push_back({bases.columnValue(0).toInt(), bases.columnValue(1).toInt(),
+                                  bases.columnValue(2).toString(), bases.columnValue(3).toString(),
+                                  bases.columnValue(4).toString()});
+    }
+
     SqliteStatement sequences(connection,
                               QStringLiteral("SELECT name, seq FROM sqlite_sequence ORDER BY name"));
     while (sequences.step()) {
@@ -168,6 +178,19 @@ void replaceProjectRows(SqliteConnection& connection, const ProjectRows& rows) {
                               {QStringLiteral(":filename"), row.filename},
                               {QStringLiteral(":alt"), row.altText},
                               {QStringLiteral(":title"), row.title}};
+                  }));
+        if (!tableExists(connection, QStringLiteral("translation_basis")))
+            connection.execute(TranslationBasisRepository::createTableStatement());
+        connection.execute(QStringLiteral("DELETE FROM translation_basis"));
+        insertAll(connection,
+                  QStringLiteral("INSERT INTO translation_basis (idLanguage, idOwner, digest, sourceTitle, "
+                                 "sourceValue) VALUES (:language, :owner, :digest, :title, :value)"),
+                  paramsOf(rows.bases, [](const TranslationBasis& basis) -> SqlParams {
+                      return {{QStringLiteral(":language"), basis.idLanguage},
+                              {QStringLiteral(":owner"), basis.idItem},
+                              {QStringLiteral(":digest"), basis.digest},
+                              {QStringLiteral(":title"), basis.sourceTitle},
+                              {QStringLiteral(":value"), basis.sourceValue}};
                   }));
         // Inserting with explicit ids leaves each counter at the highest id; a counter that had
         // passed deleted ids is put back so those ids stay unused.

@@ -3,6 +3,8 @@
 // that a project can travel as text and come back with the same row ids (links such as "#doc12"
 // and image references "{img-id:3}" name rows by id). Text columns read as NULL become empty.
 
+#include "project/translation_basis_repository.h"
+
 #include <QString>
 #include <vector>
 
@@ -65,7 +67,8 @@ struct TableSequence {
     bool operator==(const TableSequence&) const = default;
 };
 
-// Rows of each table in ascending id order; sequences in table-name order.
+// Rows of each table in ascending id order (bases by language, then item); sequences in
+// table-name order.
 struct ProjectRows {
     std::vector<ContentRow> content;
     std::vector<TranslationRow> translations;
@@ -73,6 +76,7 @@ struct ProjectRows {
     std::vector<OptionRow> options;
     std::vector<ImageRow> images;
     std::vector<TableSequence> sequences;
+    std::vector<TranslationBasis> bases;
     bool operator==(const ProjectRows&) const = default;
 };
 
@@ -82,6 +86,6 @@ const std::vector<QString>& projectRowTables();
 // Reads every row of the project open on the connection. Throws DatabaseError.
 ProjectRows readProjectRows(SqliteConnection& connection);
 
-// Replaces every row of those tables (and their sequences) by the given rows, in one transaction:
-// on failure the file keeps what it had. Throws DatabaseError.
+// Replaces every row of those tables (and their sequences) and of the translation bases by the
+// given rows, in one transaction: on failure the file keeps what it had. Throws DatabaseError.
 void replaceProjectRows(SqliteConnection& connection, const ProjectRows& rows);

@@ -30,6 +30,14 @@ struct PendingTranslation {
     int line = 0;
     int ownerIndex = -1; // -1 when the owner came as owner=
     bool explicitType = false;
+    bool withoutBasis = false;
+};
+
+struct PendingBasis {
+    int line = 0;
+    int translationIndex = -1; // -1 when language= and owner= name the pair
+    TranslationBasis basis;
+    bool explicitDigest = false;
 };
 
 class FullSourceReader {
@@ -41,6 +49,7 @@ public:
             readBlock(block);
         assignIds();
         resolveOwners();
+        resolveBases();
         sortById(FRows.content);
         sortById(FRows.translations);
         sortById(FRows.languages);
@@ -54,6 +63,7 @@ private:
     [[noreturn]] static void fail(int line, const QString& message) { throw ReadFailure{{line, message}}; }
 
     void readBlock(const SourceBlock& block) {
+        FAfterTranslation = FBlock && FBlock->kind == QLatin1String("translation");
         FBlock = &block;
         HeaderScanner header(block.rest);
         if (block.kind == QLatin1String("topic"))
@@ -62,6 +72,8 @@ private:
             readContent(header, 0, variableParent, 1);
         else if (block.kind == QLatin1String("translation"))
             readTranslation(header);
+        else if (block.kind == QLatin1String("basis"))
+            readBasis(header);
         else if (block.kind == QLatin1String("language"))
             readLanguage(header);
         else if (block.kind == QLatin1String("option"))
@@ -203,7 +215,10 @@ private:
         TranslationRow row;
         row.idLanguage = number(word(header, QStringLiteral("the language")), QStringLiteral("the language"));
         row.id = id(header);
-        const auto values = attributes(header, {"owner", "type", "keywords"});
+        const auto values = attributes(header, {"owner", "type", "keywords", "basis"});
+        if (values.contains(QStringLiteral("basis")) &&
+            values.value(QStringLiteral("basis")) != QLatin1String("none"))
+            fail(FBlock->line, QStringLiteral("basis= takes only \"none\""));
         const bool explicitOwner = values.contains(QStringLiteral("owner"));
         if (!explicitOwner && FLastContent < 0)
             fail(FBlock->line, QStringLiteral("a translation needs a topic or variable before it"));
@@ -212,9 +227,33 @@ private:
         row.keywords = values.value(QStringLiteral("keywords"));
         row.title = title(header);
         row.value = text();
-        FPendingTranslations.push_back(
-            {FBlock->line, explicitOwner ? -1 : FLastContent, values.contains(QStringLiteral("type"))});
+        FPendingTranslations.push_back({FBlock->line, explicitOwner ? -1 : FLastContent,
+                                        values.contains(QStringLiteral("type")),
+                                        values.contains(QStringLiteral("basis"))});
         FRows.translations.push_back(row);
+    }
+
+    void readBasis(HeaderScanner& header) {
+        PendingBasis pending;
+        pending.line = FBlock->line;
+        const auto values = attributes(header, {"language", "owner", "digest"});
+        const bool namesPair =
+            values.contains(QStringLiteral("language")) || values.contains(QStringLiteral("owner"));
+        if (namesPair) {
+            if (!values.contains(QStringLiteral("language")) || !values.contains(QStringLiteral("owner")))
+                fail(FBlock->line, QStringLiteral("a basis names both language= and owner=, or neither"));
+            pending.basis.idLanguage = intAttribute(values, "language", 0);
+            pending.basis.idItem = intAttribute(values, "owner", 0);
+        } else if (!FAfterTranslation) {
+            fail(FBlock->line, QStringLiteral("a basis follows the translation it belongs to"));
+        } else {
+            pending.translationIndex = int(FRows.translations.size()) - 1;
+        }
+        pending.explicitDigest = values.contains(QStringLiteral("digest"));
+        pending.basis.digest = values.value(QStringLiteral("digest"));
+        pending.basis.sourceTitle = title(header);
+        pending.basis.sourceValue = text();
+        FPendingBases.push_back(pending);
     }
 
     void readLanguage(HeaderScanner& header) {
@@ -324,6 +363,45 @@ private:
         }
     }
 
+    // Each language and item has one basis: the one a basis block gives, none after "basis=none",
+    // else the item's source as it is.
+    void resolveBases() {
+        std::map<std::pair<int, int>, std::optional<TranslationBasis>> bases;
+        for (PendingBasis& pending : FPendingBases) {
+            TranslationBasis& basis = pending.basis;
+            if (pending.translationIndex >= 0) {
+                basis.idLanguage = FRows.translations[size_t(pending.translationIndex)].idLanguage;
+                basis.idItem = FRows.translations[size_t(pending.translationIndex)].idOwner;
+            }
+            if (!pending.explicitDigest)
+                basis.digest = TranslationBasisRepository::digestOf(basis.sourceTitle, basis.sourceValue);
+            if (!bases.emplace(std::pair{basis.idLanguage, basis.idItem}, basis).second)
+                fail(pending.line, QStringLiteral("a second basis for language %1 of #%2")
+                                       .arg(basis.idLanguage)
+                                       .arg(basis.idItem));
+        }
+        QHash<int, const ContentRow*> byId;
+        for (const ContentRow& row : FRows.content)
+            byId.insert(row.id, &row);
+        for (size_t i = 0; i < FRows.translations.size(); ++i) {
+            const TranslationRow& row = FRows.translations[i];
+            const std::pair pair{row.idLanguage, row.idOwner};
+            if (bases.count(pair))
+                continue;
+            const ContentRow* owner = byId.value(row.idOwner);
+            if (FPendingTranslations[i].withoutBasis || !owner)
+                bases.emplace(pair, std::nullopt);
+            else
+                bases.emplace(
+                    pair, TranslationBasis{row.idLanguage, row.idOwner,
+                                           TranslationBasisRepository::digestOf(owner->title, owner->value),
+                                           owner->title, owner->value});
+        }
+        for (const auto& [pair, basis] : bases)
+            if (basis)
+                FRows.bases.push_back(*basis);
+    }
+
     template <typename Row> static void sortById(std::vector<Row>& rows) {
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
     }
@@ -349,6 +427,8 @@ private:
     const SourceBlock* FBlock = nullptr;
     std::vector<PendingContent> FPending;
     std::vector<PendingTranslation> FPendingTranslations;
+    std::vector<PendingBasis> FPendingBases;
+    bool FAfterTranslation = false;
     struct {
         std::vector<int> languages, options, images;
     } FLines;

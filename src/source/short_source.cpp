@@ -47,6 +47,7 @@ public:
         if (!FHasTitle)
             return SourceError{0, QStringLiteral("the source has no project block with a title")};
         FRows.options.push_back({1, 0, QStringLiteral("defLanguage"), FLanguage, {}});
+        recordBases();
         for (const auto& [table, count] :
              {std::pair{QStringLiteral("content"), FRows.content.back().id},
               std::pair{QStringLiteral("images"), int(FRows.images.size())},
@@ -174,6 +175,22 @@ private:
     }
 
     int nextContentId() { return FNextId++; }
+
+    // Every translation of the source was made from the source as it stands in it.
+    void recordBases() {
+        std::map<std::pair<int, int>, TranslationBasis> bases;
+        for (const TranslationRow& translation : FRows.translations) {
+            const ContentRow& owner =
+                *std::find_if(FRows.content.begin(), FRows.content.end(),
+                              [&](const ContentRow& row) { return row.id == translation.idOwner; });
+            bases.emplace(std::pair{translation.idLanguage, owner.id},
+                          TranslationBasis{translation.idLanguage, owner.id,
+                                           TranslationBasisRepository::digestOf(owner.title, owner.value),
+                                           owner.title, owner.value});
+        }
+        for (const auto& [pair, basis] : bases)
+            FRows.bases.push_back(basis);
+    }
 
     QString FImageFolder;
     ProjectRows FRows;

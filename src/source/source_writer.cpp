@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -32,6 +33,8 @@ public:
             FLanguageRank.insert(rows.languages[i].idLanguage, static_cast<int>(i));
         for (const TranslationRow& row : rows.translations)
             FTranslations[row.idOwner].push_back(&row);
+        for (const TranslationBasis& basis : rows.bases)
+            FBases.emplace(std::pair{basis.idLanguage, basis.idItem}, &basis);
         for (auto& [owner, translations] : FTranslations)
             std::stable_sort(translations.begin(), translations.end(),
                              [this](const TranslationRow* a, const TranslationRow* b) {
@@ -65,6 +68,9 @@ public:
         for (const TranslationRow& row : FRows.translations)
             if (!FContentById.contains(row.idOwner))
                 writeTranslation(row, noOwner);
+        for (const auto& [pair, basis] : FBases)
+            if (!FBasisPairsWritten.contains(pair))
+                writeBasis(*basis, true);
 
         for (const TableSequence& sequence : FRows.sequences)
             if (sequence.value != highestId(sequence.table))
@@ -176,14 +182,39 @@ private:
             writeTranslation(*translation, row.id);
     }
 
+    // The first translation of a language and item carries their basis: nothing when it is the
+    // item's source as it is, "basis=none" when none is recorded, else a basis block after it.
     void writeTranslation(const TranslationRow& row, int structuralOwner) {
         QString header = QStringLiteral("@@ translation %1 #%2").arg(row.idLanguage).arg(row.id);
         attribute(header, "owner", row.idOwner, structuralOwner);
         const ContentRow* owner = FContentById.value(row.idOwner);
         attribute(header, "type", row.idType, owner ? owner->idType : 0);
         attribute(header, "keywords", row.keywords);
+        const std::pair pair{row.idLanguage, row.idOwner};
+        const bool carriesBasis = FBasisPairsWritten.insert(pair).second;
+        const auto found = FBases.find(pair);
+        const TranslationBasis* basis = carriesBasis && found != FBases.end() ? found->second : nullptr;
+        if (carriesBasis && !basis && owner)
+            header += QStringLiteral(" basis=none");
         endHeader(header, row.title);
         writeBody(row.value);
+        if (basis && !(owner && isSourceToday(*basis, *owner)))
+            writeBasis(*basis, false);
+    }
+
+    static bool isSourceToday(const TranslationBasis& basis, const ContentRow& owner) {
+        return basis.sourceTitle == owner.title && basis.sourceValue == owner.value &&
+               basis.digest == TranslationBasisRepository::digestOf(owner.title, owner.value);
+    }
+
+    void writeBasis(const TranslationBasis& basis, bool withoutTranslation) {
+        QString header = QStringLiteral("@@ basis");
+        if (withoutTranslation)
+            header += QStringLiteral(" language=%1 owner=%2").arg(basis.idLanguage).arg(basis.idItem);
+        if (basis.digest != TranslationBasisRepository::digestOf(basis.sourceTitle, basis.sourceValue))
+            header += QStringLiteral(" digest=") + encodeWord(basis.digest);
+        endHeader(header, basis.sourceTitle);
+        writeBody(basis.sourceValue);
     }
 
     const ProjectRows& FRows;
@@ -196,6 +227,8 @@ private:
     QHash<int, int> FLanguageRank;
     QHash<int, int> FPositions;
     QSet<int> FWritten;
+    std::map<std::pair<int, int>, const TranslationBasis*> FBases; // by language and item
+    std::set<std::pair<int, int>> FBasisPairsWritten;
 };
 
 } // namespace

@@ -21,7 +21,9 @@
 //
 // Values that differ from what the position in the file implies follow the id as name=value
 // (position=, owner=, type=, keywords=, template=, skip-content=, skip-translate=, open=,
-// title= of an image). Counters of deleted ids are kept as "@@ sequence TABLE N".
+// title= of an image). Counters of deleted ids are kept as "@@ sequence TABLE N". A translation
+// made from the source as it is carries nothing more; one made from an older source is followed
+// by "@@ basis TITLE" with that source's text, one without a record gets "basis=none".
 
 #include "project/project_rows.h"
 

@@ -62,6 +62,30 @@ inline ProjectRows oddProjectRows(const QString& imageFolder) {
         {62, 240, 77, 0, QStringLiteral("Orphan translation"), QStringLiteral("t"), {}});
     rows.translations.push_back({63, 240, 0, 1, QStringLiteral("Owner zero"), QStringLiteral("z"), {}});
 
+    // Every kind of basis: the source as it is (all but German and French of item 3), an older
+    // source, none recorded (French of item 3), one whose translation is gone, one of an orphan
+    // translation, and a digest that does not match its copy.
+    for (const TranslationRow& row : rows.translations) {
+        const auto owner = std::find_if(rows.content.begin(), rows.content.end(),
+                                        [&](const ContentRow& c) { return c.id == row.idOwner; });
+        if (owner == rows.content.end() || (row.idOwner == 3 && row.idLanguage == 240))
+            continue;
+        rows.bases.push_back({row.idLanguage, row.idOwner,
+                              TranslationBasisRepository::digestOf(owner->title, owner->value), owner->title,
+                              owner->value});
+    }
+    for (TranslationBasis& basis : rows.bases)
+        if (basis.idItem == 3 && basis.idLanguage == 260) {
+            basis.sourceTitle = QStringLiteral("Older title");
+            basis.sourceValue = QStringLiteral("older text\r\n@@ with a block line");
+            basis.digest = TranslationBasisRepository::digestOf(basis.sourceTitle, basis.sourceValue);
+        }
+    rows.bases.push_back({260, 77, QStringLiteral("not a digest"), QStringLiteral("Gone"), QString()});
+    rows.bases.push_back({240, 77, TranslationBasisRepository::digestOf("x", "y"), "x", "y"});
+    std::sort(rows.bases.begin(), rows.bases.end(), [](const TranslationBasis& a, const TranslationBasis& b) {
+        return std::pair{a.idLanguage, a.idItem} < std::pair{b.idLanguage, b.idItem};
+    });
+
     rows.options = {{1, 0, QStringLiteral("defLanguage"), 220, {}},
                     {2, 0, QStringLiteral("idFocused"), 8, {}},
                     {4, 2, QStringLiteral("a key"), 0, QStringLiteral("text \"value\"\nsecond line")},

@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"@@ format 2\n@@ language #1 260\ntext\n", 3, "has no text"},
         MalformedCase{"@@ format 2\n@@ option #1 key type=0 extra\n", 2, "unexpected text"},
         MalformedCase{"@@ format 2\n@@ sequence chapters 3\n", 2, "unknown table"},
+        MalformedCase{"@@ format 2\n@@ topic #1 A\n@@ basis Old A\n", 3, "follows the translation"},
+        MalformedCase{"@@ format 2\n@@ topic #1 A\n@@ translation 260 #1 T\n@@ basis Old\n"
+                      "@@ basis language=260 owner=1 Older\n",
+                      5, "a second basis for language 260 of #1"},
+        MalformedCase{"@@ format 2\n@@ topic #1 A\n@@ translation 260 #1 basis=old T\n", 3, "only \"none\""},
         MalformedCase{"@@ format 2\n@@ topic #1 A\n\xff\xfe\n", 3, "not valid UTF-8"},
         MalformedCase{"@@ project\ntitle: T\n@@ subtopic A\n", 3, "needs a topic before it"},
         MalformedCase{"@@ project\ntitle: T\nlanguage: 7\n", 1, "unknown language: 7"},

@@ -24,6 +24,7 @@ TEST(SourceRoundTrip, oddContentComesBackWithTheSameRowsAndBytes) {
     EXPECT_EQ(back.options, rows.options);
     EXPECT_EQ(back.images, rows.images);
     EXPECT_EQ(back.sequences, rows.sequences);
+    EXPECT_EQ(back.bases, rows.bases);
     EXPECT_EQ(writeProjectSource(back, sourceFolder, sourceFolder), source);
 }
 
@@ -39,8 +40,13 @@ TEST(SourceRoundTrip, writesOneReadableBlockPerItemInTreeOrder) {
     rows.content = {{1, 1, QStringLiteral("Start"), QStringLiteral("Hello"), 0, 0, 0, 0, 0, 0, {}},
                     {2, 1, QStringLiteral("Inner"), QStringLiteral("More"), 0, 1, 0, 0, 0, 0, {}},
                     {3, 1, QStringLiteral("PROJECT_TITLE"), QStringLiteral("Guide"), 1, -1, 0, 0, 0, 0, {}}};
-    rows.translations = {{1, 260, 1, 0, QStringLiteral("Anfang"), QStringLiteral("Hallo"), {}}};
+    rows.translations = {{1, 260, 1, 0, QStringLiteral("Anfang"), QStringLiteral("Hallo"), {}},
+                         {2, 260, 2, 0, QStringLiteral("Innen"), QStringLiteral("Mehr"), {}},
+                         {3, 260, 3, 1, QStringLiteral("PROJECT_TITLE"), QStringLiteral("Anleitung"), {}}};
     rows.languages = {{1, 260, 0}};
+    // Translation 1 was made from the source as it is, 2 from an older one, 3 has no record.
+    rows.bases = {{260, 1, TranslationBasisRepository::digestOf("Start", "Hello"), "Start", "Hello"},
+                  {260, 2, TranslationBasisRepository::digestOf("Inner", "Less"), "Inner", "Less"}};
     rows.options = {{1, 0, QStringLiteral("defLanguage"), 220, {}}};
     rows.images = {{1, sourceFolder + QStringLiteral("/images/a.png"), QStringLiteral("A picture"),
                     QStringLiteral("a.png")}};
@@ -48,7 +54,7 @@ TEST(SourceRoundTrip, writesOneReadableBlockPerItemInTreeOrder) {
                       {QStringLiteral("images"), 1},
                       {QStringLiteral("languages"), 1},
                       {QStringLiteral("options"), 1},
-                      {QStringLiteral("translates"), 1}};
+                      {QStringLiteral("translates"), 3}};
     EXPECT_EQ(writeProjectSource(rows, sourceFolder, sourceFolder),
               QByteArray("@@ format 2\n"
                          "@@ language #1 260\n"
@@ -64,9 +70,19 @@ TEST(SourceRoundTrip, writesOneReadableBlockPerItemInTreeOrder) {
                          "@@ topic > #2 Inner\n"
                          "More\n"
                          "\n"
+                         "@@ translation 260 #2 Innen\n"
+                         "Mehr\n"
+                         "\n"
+                         "@@ basis Inner\n"
+                         "Less\n"
+                         "\n"
                          "@@ variable #3 PROJECT_TITLE\n"
                          "Guide\n"
+                         "\n"
+                         "@@ translation 260 #3 basis=none PROJECT_TITLE\n"
+                         "Anleitung\n"
                          "\n"));
+    EXPECT_EQ(readBack(writeProjectSource(rows, sourceFolder, sourceFolder)), rows);
 }
 
 TEST(SourceRoundTrip, blocksWithoutIdGetTheNextFreeIdsAndTheirPlace) {
