@@ -10,9 +10,12 @@ const std::vector<CliCommand>& cliCommands() {
         {"export",
          "export FILE [--out DIR] [--style light|gray|blue|dark|1|2|3|4] [--include-css] "
          "[--no-language-links]",
-         "export the project to HTML pages, one per language, and print their paths", runExportCommand},
+         "export the project to HTML pages, one per language, in safe mode (no script from the project "
+         "runs in them), and print their paths",
+         runExportCommand},
         {"render", "render [--unsafe] [--extended] [FILE]",
-         "convert Markdown from FILE or standard input to an HTML fragment", runRenderCommand},
+         "convert Markdown from FILE or standard input to an HTML fragment, in safe mode unless --unsafe",
+         runRenderCommand},
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},

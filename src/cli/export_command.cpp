@@ -4,6 +4,7 @@
 #include "export/export_data.h"
 #include "export/export_error.h"
 #include "export/html_docs_export.h"
+#include "export/safe_page_text.h"
 #include "settings/app_paths.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ int runExportCommand(const QStringList& args) {
         return exitFailure;
     }
 
+    printError(safeModeNotice());
     THTMLDocsExport exporter(session.tree(), data, session.database());
     exporter.setProjectFilename(projectFile);
     StderrMessages messages;

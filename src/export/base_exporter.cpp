@@ -2,9 +2,11 @@
 
 #include "content/tree_item_data.h"
 #include "export/export_error.h"
+#include "export/safe_page_text.h"
 #include "markdown/markdown_processor.h"
 #include "project/engine_database.h"
 #include "settings/app_paths.h"
+#include "settings/atomic_file.h"
 #include "settings/message_sink.h"
 #include "settings/text_utils.h"
 
@@ -12,7 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTimeZone>
 
 namespace {
@@ -52,10 +54,9 @@ QString TBaseExporter::joinLines(const QStringList& lines) {
 }
 
 void TBaseExporter::writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
-                          file.errorString() + QLatin1Char(')'));
+    const QString error = writeWholeFile(path, bytes);
+    if (!error.isEmpty())
+        throw ExportError(error);
 }
 
 bool TBaseExporter::isDefaultLanguage() const {
@@ -254,6 +255,9 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         const bool create = needCreateImagesFolder;
         needCreateImagesFolder = false;
         parser.setBaseFolder(FexportFolder, create);
+        if (!FProjectFilename.isEmpty())
+            parser.setProjectFolder(QFileInfo(FProjectFilename).absolutePath());
+        parser.setMessageSink(FMessages);
         prepared = parser.parceBeforeRender(text, true);
     }
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
@@ -277,13 +281,17 @@ void TBaseExporter::readTemplateVars() {
         QString name = query.fieldString(QStringLiteral("title"));
         if (!source && name.isEmpty())
             name = getSourceTitle(query.fieldInt(QStringLiteral("idOwner")), QString());
-        addTemplateVar(name, query.fieldString(QStringLiteral("value")));
+        addTemplateVar(name, safePageText(query.fieldString(QStringLiteral("value"))));
     }
+    // The project's address becomes a link target; any other kind of address is left out.
+    const QString url = templateVariables.value(QStringLiteral("PROJECT_URL"));
+    if (!url.isEmpty() && safeLinkAddress(url).isEmpty())
+        addTemplateVar(QStringLiteral("PROJECT_URL"), QString());
 }
 
 void TBaseExporter::prepareDynamicTemplateVars() {
     QString linkText = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
-    QString linkUrl = templateVariables.value(QStringLiteral("PROJECT_URL"));
+    QString linkUrl = safeLinkAddress(templateVariables.value(QStringLiteral("PROJECT_URL")));
     if (linkText.isEmpty() || linkUrl.isEmpty()) {
         linkText = QStringLiteral("This file was created with the %1").arg(productName);
         linkUrl = productHomePage;

@@ -2,6 +2,7 @@
 
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
+#include "export/safe_page_text.h"
 #include "settings/app_paths.h"
 
 #include <QCheckBox>
@@ -109,6 +110,11 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     cbAddLanguagesLinks->setChecked(true);
     for (QCheckBox* box : {cbPreviewAfterExport, cbIncludeCSS, cbAddLanguagesLinks})
         body->addWidget(box);
+    body->addSpacing(10);
+    lblSafeMode = new QLabel(safeModeNotice(), this);
+    lblSafeMode->setObjectName(QStringLiteral("lblSafeMode"));
+    lblSafeMode->setWordWrap(true);
+    body->addWidget(lblSafeMode);
     body->addSpacing(16);
     body->addStretch();
 
