@@ -15,14 +15,6 @@ QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
 }
 
-void syncFolderOf(const QString& path) {
-    const int folder = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
-
 } // namespace
 
 QString AtomicFile::resolvedTarget(const QString& path) {
@@ -106,6 +98,14 @@ QString AtomicFile::error() const {
         return {};
     return QStringLiteral("Can not write file: ") + FPath + QStringLiteral(" (") +
            QString::fromLocal8Bit(std::strerror(FError)) + QLatin1Char(')');
+}
+
+void syncFolderOf(const QString& path) {
+    const int folder = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {

@@ -37,5 +37,8 @@ private:
     bool FCommitted = false;
 };
 
+// Flushes the entry of path in its folder to disk, so a rename into the folder outlives a crash.
+void syncFolderOf(const QString& path);
+
 // Writes bytes to path through an AtomicFile; the error text, or an empty one on success.
 QString writeWholeFile(const QString& path, const QByteArray& bytes);
