@@ -259,7 +259,7 @@ int runBuildCommand(const QStringList& args) {
     }
     const QString sourceFile = line->positional().at(0);
     const QString projectFile = QFileInfo(line->positional().at(1)).absoluteFilePath();
-    QFile file(sourceFile);
+    QFile file(openablePath(sourceFile));
     if (!file.open(QIODevice::ReadOnly)) {
         printError(QStringLiteral("Can not open file: ") + sourceFile);
         return exitFailure;
@@ -272,31 +272,46 @@ int runBuildCommand(const QStringList& args) {
         printError(sourceFile + QStringLiteral(": ") + source.error);
         return exitFailure;
     }
+    const bool replace = line->has(QStringLiteral("replace"));
     if (QFileInfo::exists(projectFile)) {
-        if (!line->has(QStringLiteral("replace"))) {
+        if (!replace) {
             printError(QStringLiteral("File exists! Please choose new filename."));
             return exitFailure;
         }
-        QFile::remove(projectFile);
+        if (QFileInfo(projectFile).canonicalFilePath() == QFileInfo(sourceFile).canonicalFilePath()) {
+            printError(QStringLiteral("The project file is the source file: ") + projectFile);
+            return exitUsage;
+        }
     }
 
-    source.properties.setFilename(projectFile);
+    // The project is built under another name and replaces the old one only when complete: a build
+    // that fails or is killed at any moment leaves the old project as it was.
+    const QString partial = TFileOpenHelper::partialFilename(projectFile);
+    source.properties.setFilename(partial);
     StderrMessages messages;
     ProjectSession session(&messages);
-    if (!session.createDocument(source.properties) || !session.openDocument(projectFile))
+    if (!session.createDocument(source.properties) || !session.openDocument(partial)) {
+        TFileOpenHelper::removeDatabaseFile(partial);
         return exitFailure;
+    }
+    bool saved = false;
     try {
         writeContent(session.database(), source);
+        saved = session.saveDocument();
     } catch (...) {
-        // No half-built project stays behind.
         session.closeDocument();
-        QFile::remove(projectFile);
+        TFileOpenHelper::removeDatabaseFile(partial);
         throw;
     }
-    const bool saved = session.saveDocument();
     session.closeDocument();
-    if (!saved)
+    const QString failure = saved ? TFileOpenHelper::putInPlace(partial, projectFile, replace) : QString();
+    if (!saved || !failure.isEmpty()) {
+        TFileOpenHelper::removeDatabaseFile(partial);
+        if (!failure.isEmpty())
+            printError(QStringLiteral("Can not create file: ") + projectFile + QStringLiteral(" (") +
+                       failure + QLatin1Char(')'));
         return exitFailure;
+    }
     printOut(projectFile);
     return 0;
 }
