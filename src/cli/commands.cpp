@@ -5,13 +5,17 @@ const std::vector<CliCommand>& cliCommands() {
         {"new", "new FILE --title TEXT --description TEXT [--copyright TEXT] --language ID",
          "create a project file with its sample content", runNewCommand},
         {"tree", "tree FILE", "print the table of contents with the row ids", runTreeCommand},
-        {"stats", "stats FILE [--translation ID]",
-         "print the document statistics, with the translation marks of a language", runStatsCommand},
+        {"stats", "stats FILE [--translation ID] [--json] [--fail-under PERCENT] [--fail-on-outdated]",
+         "print the document statistics and, per language, the current, outdated and missing "
+         "translations; exit 1 below a threshold",
+         runStatsCommand},
         {"export",
-         "export FILE [--out DIR] [--style light|gray|blue|dark|1|2|3|4] [--include-css] "
-         "[--no-language-links]",
-         "export the project to HTML pages, one per language, in safe mode (no script from the project "
-         "runs in them), and print their paths",
+         "export FILE [--format single|site] [--out DIR] [--style light|gray|blue|dark|1|2|3|4] "
+         "[--include-css] "
+         "[--no-language-links] [--follow-reader-theme]",
+         "export the project to HTML: one page per language (single, the default) or a website with a page "
+         "per topic and offline search (site), in safe mode (no script from the project runs in them); "
+         "print the pages to open",
          runExportCommand},
         {"render", "render [--unsafe] [--extended] [FILE]",
          "convert Markdown from FILE or standard input to an HTML fragment, in safe mode unless --unsafe",
@@ -19,6 +23,11 @@ const std::vector<CliCommand>& cliCommands() {
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},
+        {"export-translation",
+         "export-translation FILE --language ID [--format xliff|po] [--only untranslated,outdated] -o OUT",
+         "write a language's units for a translator's tool as XLIFF 1.2 or PO", runExportTranslationCommand},
+        {"import-translation", "import-translation FILE IN [--dry-run]",
+         "take a translated XLIFF or PO file back into the project", runImportTranslationCommand},
     };
     return commands;
 }

@@ -235,12 +235,16 @@ void TBaseExporter::saveCurrentLanguage() {
             FMessages->showMessage(QStringLiteral("Skipped a second page for the same language: ") + path);
         return;
     }
-    if (FfilenameForPreview.isEmpty())
-        FfilenameForPreview = path;
     FPageBytes.resize(0);
     FPageBytes.append("\xEF\xBB\xBF");
     writeExportValue(FPageBytes);
     writeFile(path, FPageBytes);
+    recordWrittenPage(path);
+}
+
+void TBaseExporter::recordWrittenPage(const QString& path) {
+    if (FfilenameForPreview.isEmpty())
+        FfilenameForPreview = path;
     FWrittenPages << path;
 }
 
@@ -258,6 +262,7 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         if (!FProjectFilename.isEmpty())
             parser.setProjectFolder(QFileInfo(FProjectFilename).absolutePath());
         parser.setMessageSink(FMessages);
+        parser.setLinkPrefix(FImageLinkPrefix);
         prepared = parser.parceBeforeRender(text, true);
     }
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
@@ -281,12 +286,8 @@ void TBaseExporter::readTemplateVars() {
         QString name = query.fieldString(QStringLiteral("title"));
         if (!source && name.isEmpty())
             name = getSourceTitle(query.fieldInt(QStringLiteral("idOwner")), QString());
-        addTemplateVar(name, safePageText(query.fieldString(QStringLiteral("value"))));
+        addTemplateVar(name, query.fieldString(QStringLiteral("value")));
     }
-    // The project's address becomes a link target; any other kind of address is left out.
-    const QString url = templateVariables.value(QStringLiteral("PROJECT_URL"));
-    if (!url.isEmpty() && safeLinkAddress(url).isEmpty())
-        addTemplateVar(QStringLiteral("PROJECT_URL"), QString());
 }
 
 void TBaseExporter::prepareDynamicTemplateVars() {

@@ -102,6 +102,17 @@ void THTMLDocsExport::doRenderDocsLevelItem(int iddb) {
     dataDocs << parseTemplateItem(*readDoc(iddb), templateDocItem);
 }
 
+void THTMLDocsExport::prepareDynamicTemplateVars() {
+    const std::vector<TemplateVariables::Entry> entries = templateVariables.entries();
+    for (const TemplateVariables::Entry& entry : entries)
+        addTemplateVar(entry.name, safePageText(entry.value));
+    // The project's address becomes a link target; any other kind of address is left out.
+    const QString url = templateVariables.value(QStringLiteral("PROJECT_URL"));
+    if (!url.isEmpty() && safeLinkAddress(url).isEmpty())
+        addTemplateVar(QStringLiteral("PROJECT_URL"), QString());
+    TBaseExporter::prepareDynamicTemplateVars();
+}
+
 void THTMLDocsExport::doRenderStyle(QStringList& css) {
     renderStyle(css, idStyle());
 }

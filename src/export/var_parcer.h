@@ -37,6 +37,8 @@ public:
     void setProjectFolder(const QString& value) { FProjectFolder = value; }
     // Hears which images an export skips and why (not owned, may be null).
     void setMessageSink(MessageSink* messages) { FMessages = messages; }
+    // What goes before "images/" in an exported link, for pages below the export folder ("../").
+    void setLinkPrefix(const QString& prefix) { FLinkPrefix = prefix; }
     // The text with its image references rewritten; the mode follows from the base folder alone.
     QString parceBeforeRender(const QString& txt, bool finalRender);
 
@@ -54,4 +56,5 @@ private:
     QString folder;
     QString FProjectFolder;
     MessageSink* FMessages = nullptr;
+    QString FLinkPrefix;
 };
