@@ -282,9 +282,9 @@ void appendDeclaration(QString& out_, QStringView declaration) {
     appendWithoutTagOpenings(out_, declaration.mid(2));
 }
 
-qsizetype declarationEnd(const QString& s, qsizetype start, TagScanMemo* memo) {
+qsizetype declarationEnd(QStringView s, qsizetype start, TagScanMemo* memo) {
     const qsizetype n = s.size();
-    if (QStringView(s).mid(start).startsWith(u"<!--")) {
+    if (s.mid(start).startsWith(u"<!--")) {
         // "<!-->" and "<!--->" close at once; otherwise "-->" or "--!>" after the opening closes.
         const qsizetype content = start + 4;
         if (content < n && s.at(content) == u'>')

@@ -42,6 +42,6 @@ void appendDeclaration(QString& out_, QStringView declaration);
 
 // Where the comment or declaration that begins with "<!" at `start` ends as a browser reads it: the
 // position of its closing ">", or -1 when it is not closed.
-qsizetype declarationEnd(const QString& s, qsizetype start, TagScanMemo* memo = nullptr);
+qsizetype declarationEnd(QStringView s, qsizetype start, TagScanMemo* memo = nullptr);
 
 } // namespace markdown
