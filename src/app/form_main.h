@@ -161,6 +161,8 @@ private:
     void contentTreeSelectionChanged();
     void editorTextChanged(QWidget* editor);
     void editorFocusLeft(QWidget* editor);
+    // Ctrl+Z in a title with nothing left to undo there goes back past a visit to another item.
+    bool undoTitleEarlierVisit(QObject* watched);
     // Asks about unsaved changes and closes the project; false when the project stays open.
     bool closeProjectAsking();
     void closeDocument();

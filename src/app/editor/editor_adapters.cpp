@@ -14,6 +14,29 @@ void LineEditAdapter::setText(const QString& value) {
     FEdit.setText(value);
     FGiven = value;
     FShown = FEdit.text();
+    FKey.clear();
+}
+
+void LineEditAdapter::showText(const QString& value, const QString& historyKey) {
+    setText(value);
+    FKey = historyKey;
+    QStringList& visits = FVisits[historyKey];
+    if (visits.isEmpty() || visits.last() != value)
+        visits << value;
+}
+
+void LineEditAdapter::forgetHistories() {
+    FVisits.clear();
+    FKey.clear();
+}
+
+bool LineEditAdapter::undoEarlierVisit() {
+    QStringList& visits = FVisits[FKey];
+    if (FKey.isEmpty() || visits.size() < 2 || text() != visits.last())
+        return false;
+    visits.removeLast();
+    FEdit.setText(visits.last());
+    return true;
 }
 
 bool LineEditAdapter::isEnabled() const {
