@@ -39,6 +39,10 @@ const std::vector<CommandSpec>& commandTable() {
         {"actMoveRight", "Move Right", "Ctrl+Right", "To child level", -1, 0},
         {"actLanguages", "Show Languages", "Ctrl+L", "", -1, 0},
         {"actModeTranslator", "Translator mode", "Ctrl+T", "", -1, 0},
+        {"actExportTranslation", "Export for translation...", "",
+         "Write the translation language for a translator's tool (XLIFF or PO)", -1, 0},
+        {"actImportTranslation", "Import translation...", "", "Take a translated XLIFF or PO file back", -1,
+         0},
         {"actHelp", "Help", "F1", "", -1, 0},
         {"actVideoTutorial", "Video tutorial", "", "Tutorial video on YouTube", -1, 0},
         {"actVisitHomepage", "Visit Homepage", "", "Show project homepage", -1, 0},
@@ -83,7 +87,9 @@ const std::vector<MenuSpec>& mainMenus() {
              .split(QLatin1Char(' '))},
         {QStringLiteral("View"), QString("actEditorPreviewHTML >Style").split(QLatin1Char(' '))},
         {QStringLiteral("Content"), contentMenuCommands()},
-        {QStringLiteral("Translation"), QString("actLanguages actModeTranslator").split(QLatin1Char(' '))},
+        {QStringLiteral("Translation"),
+         QString("actLanguages actModeTranslator - actExportTranslation actImportTranslation")
+             .split(QLatin1Char(' '))},
         {QStringLiteral("Help"), QString("actHelp actVideoTutorial actMarkdownInfo actVisitHomepage actAbout")
                                      .split(QLatin1Char(' '))},
     };
@@ -120,7 +126,8 @@ const QStringList& projectCommands() {
             "actEditImage actEditListUnordered actEditListOrdered actEditQuote1 actEditQuote2 actEditCode "
             "actEditTable actInsertImage actEditHeader1 actEditHeader2 actEditHeader3 actEditHeader4 "
             "actEditHeader5 actEditHeader6 actEditorPreviewHTML actInsertItem actDeleteItem actMoveUp "
-            "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator")
+            "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator actExportTranslation "
+            "actImportTranslation")
             .split(QLatin1Char(' '));
     return names;
 }

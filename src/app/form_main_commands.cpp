@@ -162,6 +162,8 @@ void TFormMain::wireCommands() {
             showLanguages();
     });
     on("actModeTranslator", [this] { actModeTranslatorExecute(); });
+    on("actExportTranslation", [this] { actExportTranslationExecute(); });
+    on("actImportTranslation", [this] { actImportTranslationExecute(); });
     on("actVideoTutorial", [this] {
         if (!FServices.openUrl || !FServices.openUrl(QUrl(productVideoTutorial())))
             showMessage(QStringLiteral("Can not open URL: ") + productVideoTutorial());
