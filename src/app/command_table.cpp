@@ -39,6 +39,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"actMoveRight", "Move Right", "Ctrl+Right", "To child level", -1, 0},
         {"actLanguages", "Show Languages", "Ctrl+L", "", -1, 0},
         {"actModeTranslator", "Translator mode", "Ctrl+T", "", -1, 0},
+        {"actMarkTranslationCurrent", "Mark translation as current", "Ctrl+M",
+         "The source change needs no new translation: take today's source as its basis", -1, 0},
         {"actExportTranslation", "Export for translation...", "",
          "Write the translation language for a translator's tool (XLIFF or PO)", -1, 0},
         {"actImportTranslation", "Import translation...", "", "Take a translated XLIFF or PO file back", -1,
@@ -70,8 +72,13 @@ const QStringList& commandIconNames() {
 }
 
 const QStringList& treeIconNames() {
-    static const QStringList names{QStringLiteral("item-empty"), QStringLiteral("item-src-tr"),
-                                   QStringLiteral("item-src_notr"), QStringLiteral("item-nosrc-tr")};
+    // The folder (4) is drawn without an icon.
+    static const QStringList names{QStringLiteral("item-empty"),
+                                   QStringLiteral("item-src-tr"),
+                                   QStringLiteral("item-src_notr"),
+                                   QStringLiteral("item-nosrc-tr"),
+                                   QString(),
+                                   QStringLiteral("item-outdated")};
     return names;
 }
 
@@ -88,7 +95,8 @@ const std::vector<MenuSpec>& mainMenus() {
         {QStringLiteral("View"), QString("actEditorPreviewHTML >Style").split(QLatin1Char(' '))},
         {QStringLiteral("Content"), contentMenuCommands()},
         {QStringLiteral("Translation"),
-         QString("actLanguages actModeTranslator - actExportTranslation actImportTranslation")
+         QString("actLanguages actModeTranslator - actMarkTranslationCurrent - actExportTranslation "
+                 "actImportTranslation")
              .split(QLatin1Char(' '))},
         {QStringLiteral("Help"), QString("actHelp actVideoTutorial actMarkdownInfo actVisitHomepage actAbout")
                                      .split(QLatin1Char(' '))},

@@ -54,6 +54,14 @@ void TFormMain::actModeTranslatorExecute() {
     updateTranslationControls();
 }
 
+void TFormMain::actMarkTranslationCurrentExecute() {
+    if (!isDocumentOpened())
+        return;
+    FSession->markCurrentTranslationCurrent();
+    updateStatistics();
+    updateCaption();
+}
+
 void TFormMain::reloadCurrentItem() {
     if (!isDocumentOpened())
         return;
@@ -162,6 +170,7 @@ void TFormMain::wireCommands() {
             showLanguages();
     });
     on("actModeTranslator", [this] { actModeTranslatorExecute(); });
+    on("actMarkTranslationCurrent", [this] { actMarkTranslationCurrentExecute(); });
     on("actExportTranslation", [this] { actExportTranslationExecute(); });
     on("actImportTranslation", [this] { actImportTranslationExecute(); });
     on("actVideoTutorial", [this] {
