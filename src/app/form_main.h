@@ -132,6 +132,9 @@ public:
     bool runExportDialog(TExportData& data, const QString& projectFilename);
     void actLanguagesExecute();
     void actInsertImageExecute();
+    // The exchange with translators' tools (form_main_exchange.cpp).
+    void actExportTranslationExecute();
+    void actImportTranslationExecute();
     void dropItem(TreeItem* source, TreeItem* destination);
     bool canDropItem(TreeItem* source, TreeItem* destination) const;
 

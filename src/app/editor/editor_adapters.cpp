@@ -90,12 +90,16 @@ void PlainTextAdapter::showText(const QString& value, const QString& historyKey)
     Shown& kept = FHistories[historyKey];
     // Back to an item whose text is as it was left: its document with its undo history. A text
     // changed elsewhere since (a reload, another tool) starts afresh.
+    QTextDocument* stale = nullptr;
     if (!kept.document || textOf(kept) != value) {
-        delete kept.document;
+        stale = kept.document;
         kept.document = newDocument(value);
     }
     show(kept.document, value);
     kept = FCurrent;
+    // The stale document may be the one the editor showed, so it goes only once the editor has let
+    // go of it.
+    delete stale;
 }
 
 void PlainTextAdapter::forgetHistories() {
