@@ -4,6 +4,7 @@
 #include "export/export_data.h"
 #include "export/export_error.h"
 #include "export/qthelp/qt_help_project.h"
+#include "export/safe_page_text.h"
 #include "export/site/make_exporter.h"
 #include "project/project_rows.h"
 #include "settings/app_paths.h"
@@ -117,6 +118,7 @@ int runExportCommand(const QStringList& args) {
         return exitFailure;
     }
 
+    printError(safeModeNotice());
     const std::unique_ptr<TBaseExporter> exporter = makeExporter(session.tree(), data, session.database());
     exporter->setProjectFilename(projectFile);
     StderrMessages messages;
