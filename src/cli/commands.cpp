@@ -10,12 +10,12 @@ const std::vector<CliCommand>& cliCommands() {
          "translations; exit 1 below a threshold",
          runStatsCommand},
         {"export",
-         "export FILE [--format single|site] [--out DIR] [--style light|gray|blue|dark|1|2|3|4] "
+         "export FILE [--format single|site|qthelp] [--out DIR] [--style light|gray|blue|dark|1|2|3|4] "
          "[--include-css] "
          "[--no-language-links] [--follow-reader-theme]",
          "export the project to HTML: one page per language (single, the default) or a website with a page "
-         "per topic and offline search (site), in safe mode (no script from the project runs in them); "
-         "print the pages to open",
+         "per topic and offline search (site), or that website as Qt help for applications (qthelp), in safe "
+         "mode (no script from the project runs in them); print the pages to open",
          runExportCommand},
         {"render", "render [--unsafe] [--extended] [FILE]",
          "convert Markdown from FILE or standard input to an HTML fragment, in safe mode unless --unsafe",
