@@ -228,7 +228,7 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(indexes.bytes) / static_cast<double>(sourceBytes));
     for (const char* language : {"en-us", "ja-jp"}) {
         const qint64 index =
-            QFileInfo(siteOut + QStringLiteral("/%1/search-index.js").arg(QLatin1String(language))).size();
+            QFileInfo(siteFolder + QStringLiteral("/%1/search-index.js").arg(QLatin1String(language))).size();
         std::printf("  %s index: %.1f MB\n", language, megabytes(index));
     }
     return 0;
