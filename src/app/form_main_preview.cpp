@@ -46,11 +46,17 @@ void TFormMain::actEditorPreviewHTMLExecute() {
     TVarParcer parser(FSession->database());
     const QString prepared = parser.parceBeforeRender(text, false);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    processor->setExtendedProfile(FSession->projectOptions().extendedMarkdown());
     const QString html = processor->process(prepared);
     const QString title = activeTitle()->text() + QStringLiteral(" (") +
                           FSession->values().GetSelectionStatistics() + QLatin1Char(')');
     showHTML(title, html);
     FLivePreview = true;
+}
+
+void TFormMain::schedulePreview() {
+    if (FLivePreview && formHTML && formHTML->isVisible())
+        FPreviewTimer->start();
 }
 
 void TFormMain::actExportExecute() {

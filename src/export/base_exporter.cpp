@@ -4,6 +4,7 @@
 #include "export/export_error.h"
 #include "markdown/markdown_processor.h"
 #include "project/engine_database.h"
+#include "project/project_options.h"
 #include "settings/app_paths.h"
 #include "settings/message_sink.h"
 #include "settings/text_utils.h"
@@ -38,7 +39,8 @@ class ExportCancelled {};
 } // namespace
 
 TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
-    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB) {}
+    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB),
+      FextendedMarkdown(TProjectOptions(DB).readOptionInt(extendedMarkdownKey, 0) != 0) {}
 
 TBaseExporter::~TBaseExporter() = default;
 
@@ -257,6 +259,7 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         prepared = parser.parceBeforeRender(text, true);
     }
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    processor->setExtendedProfile(FextendedMarkdown);
     return processor->process(prepared);
 }
 

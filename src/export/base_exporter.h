@@ -129,6 +129,8 @@ private:
     QString FfilenameForPreview;
     int FidStyle = 0;
     bool FuseMarkdown = true;
+    // The project's Markdown profile, read once when the exporter is made.
+    bool FextendedMarkdown = false;
     QString FProjectFilename;
     SqlQuery FQueryExtra;
     ExportImageCache FImages;

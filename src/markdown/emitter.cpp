@@ -2,6 +2,7 @@
 
 #include "markdown/block.h"
 #include "markdown/configuration.h"
+#include "markdown/pipe_table.h"
 #include "markdown/span_text.h"
 #include "markdown/text_chars.h"
 #include "markdown/utils.h"
@@ -67,6 +68,7 @@ void TEmitter::emit(QString& out_, TBlock* root) {
         d.horizontalRuler(out_);
         return;
     case btNONE:
+    case btTABLE:
     case btXML:
         break;
     }
@@ -104,6 +106,7 @@ void TEmitter::emit(QString& out_, TBlock* root) {
         break;
     case btRULER:
     case btNONE:
+    case btTABLE:
     case btXML:
         break;
     }
@@ -119,6 +122,9 @@ void TEmitter::emitLines(QString& out_, TBlock* block) {
         break;
     case btXML:
         emitHtmlLines(out_, block);
+        break;
+    case btTABLE:
+        emitPipeTable(out_, block->lines(), *this);
         break;
     default:
         emitTextLines(out_, block);
