@@ -239,9 +239,11 @@ void writeContent(TEngineDatabase& db, const ProjectSource& source) {
             id = lastContentId(db);
         }
         ids[i] = id;
-        for (const Translation& translation : entry.translations)
+        for (const Translation& translation : entry.translations) {
             db.insertTranslation(translation.title, translation.text, id, translation.language,
                                  entry.variable ? 1 : 0);
+            db.translationBasis().record(translation.language, id, entry.title, entry.text);
+        }
     }
 }
 

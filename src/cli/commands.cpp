@@ -5,8 +5,10 @@ const std::vector<CliCommand>& cliCommands() {
         {"new", "new FILE --title TEXT --description TEXT [--copyright TEXT] --language ID",
          "create a project file with its sample content", runNewCommand},
         {"tree", "tree FILE", "print the table of contents with the row ids", runTreeCommand},
-        {"stats", "stats FILE [--translation ID]",
-         "print the document statistics, with the translation marks of a language", runStatsCommand},
+        {"stats", "stats FILE [--translation ID] [--json] [--fail-under PERCENT] [--fail-on-outdated]",
+         "print the document statistics and, per language, the current, outdated and missing "
+         "translations; exit 1 below a threshold",
+         runStatsCommand},
         {"export",
          "export FILE [--out DIR] [--style light|gray|blue|dark|1|2|3|4] [--include-css] "
          "[--no-language-links]",

@@ -3,7 +3,8 @@
 #include "content/clear_tag_objects.h"
 #include "content/engine_tree.h"
 #include "content/project_languages.h"
-#include "content/translation_scanner.h"
+#include "content/translation_status.h"
+#include "settings/message_sink.h"
 
 namespace {
 
@@ -110,7 +111,9 @@ void ContentSession::setIdLanguageTranslate(int value) {
 void ContentSession::updateTranslationImages() {
     if (!isDocumentOpened())
         return;
-    TTranslationScanner(FTree).readTranslation(database(), FidLanguageTranslate);
+    const bool wasKnown = database().translationBasis().isAvailable();
+    if (!readTranslationStatus(database(), FTree, FidLanguageTranslate) && wasKnown && messages())
+        messages()->showMessage(translationBasisDamaged(QStringLiteral("it can not be read")));
     FValues->updateNodesIcons();
 }
 

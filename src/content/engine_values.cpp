@@ -2,6 +2,7 @@
 
 #include "content/engine_tree.h"
 #include "content/node_images.h"
+#include "content/translation_status.h"
 #include "content/tree_node_search.h"
 #include "project/engine_database.h"
 #include "settings/text_utils.h"
@@ -159,6 +160,8 @@ bool TEngineValues::saveSource() {
                 data->setTitle(title);
             if (valueModified)
                 data->setValue(value);
+            if (isTranslateMode())
+                refreshTranslationState(EngineDB.translationBasis(), *data, FidLanguageTranslate);
         }
         updateNodesIcons();
     }
@@ -182,6 +185,7 @@ bool TEngineValues::saveTranslation() {
                                    edTranslateValue.text(), FCurrentIDDB, FidLanguageTranslate);
     if (!saved)
         return false;
+    recordTranslationBasis();
     takeTranslationReference();
     updateNodeTranslated();
     setIsModifedProject(true);
@@ -195,6 +199,7 @@ void TEngineValues::insertTranslationRow() {
         QStringLiteral("SELECT id FROM %1 ORDER BY id DESC LIMIT 1").arg(QStringLiteral("translates")));
     FiddbCurrentTranslate = EngineDB.isEmptyRecords() ? 0 : EngineDB.getInteger(QStringLiteral("id"));
     EngineDB.query().close();
+    recordTranslationBasis();
     // The stored texts are now the reference and the mark follows them at once.
     takeTranslationReference();
     updateNodeTranslated();
@@ -208,9 +213,18 @@ void TEngineValues::updateNodeTranslated() {
         !trimLowChars(edTranslateTitle.text()).isEmpty() && !trimLowChars(edTranslateValue.text()).isEmpty();
     TTreeNodeSearch search(edTree);
     search.SearchByID(FCurrentIDDB);
-    if (search.isNodeFound() && search.nodeResult()->data())
-        search.nodeResult()->data()->setTranslated(translated);
+    if (search.isNodeFound() && search.nodeResult()->data()) {
+        TTreeItemData* data = search.nodeResult()->data();
+        data->setTranslated(translated);
+        refreshTranslationState(EngineDB.translationBasis(), *data, FidLanguageTranslate);
+    }
     updateNodesIcons();
+}
+
+// A saved translation was made from the source as it is stored now.
+void TEngineValues::recordTranslationBasis() {
+    EngineDB.translationBasis().record(FidLanguageTranslate, FCurrentIDDB, etalonSourceTitle,
+                                       etalonSourceValue);
 }
 
 void TEngineValues::setLanguages(int lngDefault, int lngTranslate) {

@@ -90,6 +90,7 @@ private:
     void loadGroup(int id);
     void loadRow(int id);
     void insertTranslationRow();
+    void recordTranslationBasis();
     void updateNodeTranslated();
     void takeTranslationReference();
     void discardCurrentItem();

@@ -4,6 +4,8 @@ int TNodeImages::imageFor(const TTreeItemData& data) {
     switch (data.idType()) {
     case idTypeDocument:
     case idTypeVariable:
+        if (data.translated() && data.translationState() == TranslationState::Outdated)
+            return imageItemOutdated;
         if (data.isSourceNotEmpty())
             return data.translated() ? imageItemSourceTranslated : imageItemSourceNotTranslated;
         return data.translated() ? imageItemNoSourceTranslated : imageItemEmpty;

@@ -1,5 +1,6 @@
 #pragma once
-// Sets the icon of every item from whether its body has text and whether it is translated.
+// Sets the icon of every item from whether its body has text and whether its translation is
+// missing, current or outdated.
 
 #include "content/tree_scanner.h"
 
@@ -10,6 +11,8 @@ constexpr int imageItemSourceNotTranslated = 2;
 constexpr int imageItemNoSourceTranslated = 3;
 // The folder's index, for which the list has no image: the folder is drawn without an icon.
 constexpr int imageVariablesFolder = 4;
+// A translation made from an older source than today's.
+constexpr int imageItemOutdated = 5;
 
 class TNodeImages : public TTreeScanner {
 public:

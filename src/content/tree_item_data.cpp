@@ -1,5 +1,7 @@
 #include "content/tree_item_data.h"
 
+#include "project/translation_basis_repository.h"
+
 #include <algorithm>
 
 QString TTreeItemData::getDebugInfo() const {
@@ -16,4 +18,10 @@ bool hasVisibleText(const QString& text) {
 
 bool TTreeItemData::isEmptySource() const {
     return !hasVisibleText(Fvalue);
+}
+
+const QString& TTreeItemData::sourceDigest() const {
+    if (FsourceDigest.isEmpty())
+        FsourceDigest = TranslationBasisRepository::digestOf(Ftitle, Fvalue);
+    return FsourceDigest;
 }

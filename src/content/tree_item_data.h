@@ -14,6 +14,11 @@ constexpr int idOwnerRoot = 0;       // owner of a root item; also the tag of "[
 constexpr int idOwnerVariables = -1; // owner of every project-variable row
 constexpr int idVariablesFolder = -2;
 
+// How a translation of an item in one language stands: none (empty title or body), made from the
+// item's source as it is today, made from an older source, or not known (the record of the
+// sources translations were made from cannot be read).
+enum class TranslationState { Untranslated, Current, Outdated, Unknown };
+
 // Whether anything is left of the text once characters up to U+0020 are trimmed from both ends;
 // the same as a non-empty trimLowChars, without making the trimmed copy.
 bool hasVisibleText(const QString& text);
@@ -31,11 +36,23 @@ public:
     int sortPosition() const { return FsortPosition; }
     void setSortPosition(int value) { FsortPosition = value; }
     const QString& title() const { return Ftitle; }
-    void setTitle(const QString& value) { Ftitle = value; }
+    void setTitle(const QString& value) {
+        Ftitle = value;
+        FsourceDigest.clear();
+    }
     bool translated() const { return Ftranslated; }
     void setTranslated(bool value) { Ftranslated = value; }
     const QString& Value() const { return Fvalue; }
-    void setValue(const QString& value) { Fvalue = value; }
+    void setValue(const QString& value) {
+        Fvalue = value;
+        FsourceDigest.clear();
+    }
+    // The state of the translation in the language the tree's marks were last read for.
+    TranslationState translationState() const { return FtranslationState; }
+    void setTranslationState(TranslationState value) { FtranslationState = value; }
+    // The digest of title and body that a translation's recorded basis is compared with; kept
+    // until either changes.
+    const QString& sourceDigest() const;
 
     // "id: 3, owner: 1, type: 0, title: Intro"
     QString getDebugInfo() const;
@@ -51,4 +68,6 @@ private:
     QString Ftitle;
     bool Ftranslated = false;
     QString Fvalue;
+    TranslationState FtranslationState = TranslationState::Untranslated;
+    mutable QString FsourceDigest;
 };

@@ -2,6 +2,8 @@
 
 #include "settings/text_utils.h"
 
+#include <algorithm>
+
 TTreeStatistics::TTreeStatistics(ContentTree& sTree)
     : TTreeScanner(sTree), FLanguagesLibrary(std::make_unique<TLanguageLibrary>()) {}
 
@@ -19,6 +21,9 @@ void TTreeStatistics::updateStatistics(int lngSource, int lngTranslate) {
     idLanguageTranslation = lngTranslate;
     lngSourceTitle = languageTitle(lngSource, QStringLiteral("Source"));
     lngTranslateTitle = languageTitle(lngTranslate, QStringLiteral("Translate"));
+    const TLanguageInfoItem language = FLanguagesLibrary->findLanguage(lngTranslate);
+    lngTranslateName = FLanguagesLibrary->languageNotFound() ? QStringLiteral("Translation")
+                                                             : QString::fromUtf16(language.title);
     resetCounters();
     ScanRootLevel();
 }
@@ -29,6 +34,8 @@ void TTreeStatistics::resetCounters() {
     FtotalDocs = 0;
     FtranslateDocsCompleted = 0;
     FtranslateDocsEmpty = 0;
+    FTranslationProgress = TranslationProgress();
+    FTranslationProgress.idLanguage = idLanguageTranslation;
 }
 
 void TTreeStatistics::DoScanNode(TreeItem* node) {
@@ -40,6 +47,7 @@ void TTreeStatistics::DoScanNode(TreeItem* node) {
         ++FsourceDocsEmpty;
     else
         ++FsourceDocsCompleted;
+    FTranslationProgress.add(*data);
     if (data->translated())
         ++FtranslateDocsCompleted;
     else
@@ -49,7 +57,12 @@ void TTreeStatistics::DoScanNode(TreeItem* node) {
 int TTreeStatistics::calcPercent(int total, int current) {
     if (total == 0)
         return 0;
-    return roundHalfEven(static_cast<double>(current) * 100.0 / total);
+    const int percent = roundHalfEven(static_cast<double>(current) * 100.0 / total);
+    return current < total ? std::min(percent, 99) : percent;
+}
+
+QString TTreeStatistics::translationProgressText() const {
+    return isTranslationMode() ? FTranslationProgress.text(lngTranslateName) : QString();
 }
 
 QString TTreeStatistics::getStatisticsInfo() const {

@@ -2,6 +2,7 @@
 // Counts the documents of the tree, those with a body and those translated, for the status line
 // ("English (Source): 10 / 7, German (Translate): 40%"). Made once and kept; the tree is not owned.
 
+#include "content/translation_status.h"
 #include "content/tree_scanner.h"
 #include "languages/language_library.h"
 
@@ -17,8 +18,14 @@ public:
     // Takes the language titles and recounts.
     void updateStatistics(int lngSource, int lngTranslate);
     QString getStatisticsInfo() const;
-    // current * 100 / total rounded to the nearest integer, halves to even; 0 for no total.
+    // current * 100 / total rounded to the nearest integer, halves to even; 0 for no total. Never
+    // 100 while current is short of total (440 of 441 is 99).
     static int calcPercent(int total, int current);
+    // The documents by the translation states last read for the translation language.
+    const TranslationProgress& translationProgress() const { return FTranslationProgress; }
+    // "German: 312 of 400 current, 12 outdated, 76 to do" for the translation language; empty
+    // without one.
+    QString translationProgressText() const;
 
     bool isTranslationMode() const { return idLanguageTranslation > 0; }
     int sourceDocsCompleted() const { return FsourceDocsCompleted; }
@@ -44,4 +51,6 @@ private:
     int idLanguageTranslation = 0;
     QString lngSourceTitle;
     QString lngTranslateTitle;
+    QString lngTranslateName;
+    TranslationProgress FTranslationProgress;
 };

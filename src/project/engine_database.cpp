@@ -3,7 +3,7 @@
 #include "settings/message_sink.h"
 
 TEngineDatabase::TEngineDatabase(SqliteConnection& sConnection, SqlQuery& sQuery, MessageSink* messages)
-    : dbConnection(sConnection), dbQuery(sQuery), FMessages(messages) {}
+    : dbConnection(sConnection), dbQuery(sQuery), FMessages(messages), FTranslationBasis(sConnection) {}
 
 void TEngineDatabase::sqlExecute(const QString& sql) {
     dbConnection.execute(sql);

@@ -6,6 +6,7 @@
 #include "project/sql_helper.h"
 #include "project/sql_query.h"
 #include "project/sqlite_connection.h"
+#include "project/translation_basis_repository.h"
 
 #include <QString>
 
@@ -18,6 +19,7 @@ public:
     TSQLHelper& sql() { return Fsql; }
     SqliteConnection& connection() { return dbConnection; }
     SqlQuery& query() { return dbQuery; }
+    TranslationBasisRepository& translationBasis() { return FTranslationBasis; }
 
     // Executes the text; a database error propagates to the caller.
     void sqlExecute(const QString& sql);
@@ -73,4 +75,5 @@ private:
     SqliteConnection& dbConnection;
     SqlQuery& dbQuery;
     MessageSink* FMessages;
+    TranslationBasisRepository FTranslationBasis;
 };

@@ -15,6 +15,11 @@ const QString optionsTableStatement = QStringLiteral(
 
 } // namespace
 
+QString ProjectSession::translationBasisDamaged(const QString& reason) {
+    return QStringLiteral("The translation status table is damaged (") + reason +
+           QStringLiteral("); translation status is unknown.");
+}
+
 ProjectSession::ProjectSession(MessageSink* messages)
     : FMessages(messages), FDatabase(FConnection, FQuery, messages), FOptions(FDatabase) {}
 
@@ -185,6 +190,10 @@ void ProjectSession::upgradeDocument() {
                 QStringLiteral("ALTER TABLE options ADD COLUMN \"idType\" INTEGER DEFAULT 0"));
     }
     FQuery.close();
+    // The translation status is an extra: a damaged table of it is reported and the project opens.
+    const QString basisError = FDatabase.translationBasis().upgrade();
+    if (!basisError.isEmpty())
+        showMessage(translationBasisDamaged(basisError));
 }
 
 void ProjectSession::applyProjectOptions() {
@@ -197,6 +206,13 @@ bool ProjectSession::saveDocument() {
         return false;
     saveCurrentItemBeforeSave();
     FQuery.close();
+    try {
+        FDatabase.translationBasis().removeOrphans();
+    } catch (const DatabaseError& error) {
+        // The basis rows are left as they are; the project itself still gets saved.
+        FDatabase.translationBasis().markUnavailable();
+        showMessage(translationBasisDamaged(error.message()));
+    }
     if (!FFileHelper.SaveChanges()) {
         showMessage(QStringLiteral("Can not save changes!"));
         return false;
@@ -215,6 +231,7 @@ void ProjectSession::closeDocument() {
     unloadDocumentContent();
     setProjectModified(false);
     disconnect();
+    FDatabase.translationBasis().reset();
     FFileHelper.CloseProject();
     FIdLanguageSource = 0;
     FOptions.setIdFocused(0);

@@ -58,6 +58,8 @@ public:
     static bool isProjectFile(const QString& fileName);
 
     static const QStringList& createTableStatements();
+    // The message for a translation status table that cannot be read, with SQLite's reason.
+    static QString translationBasisDamaged(const QString& reason);
 
 protected:
     // Steps the layers above add: after the options are read (build the tree), after the project

@@ -42,8 +42,10 @@ TEST(CliBuild, makesAProjectFromATextSource) {
     EXPECT_TRUE(tree.out.startsWith("Start #")) << tree.out.toStdString();
     EXPECT_TRUE(tree.out.contains("\n  Details #"));
     EXPECT_TRUE(tree.out.contains("  PRODUCT #"));
+    // The built translation is current: the build records the source it belongs to.
     EXPECT_EQ(runCli({"stats", project, "--translation", "260"}).out.trimmed(),
-              "English (Source): 2 / 2, German (Translate): 50%");
+              "English (Source): 2 / 2, German (Translate): 50%\nGerman: 1 of 2 current, 0 outdated, 1 to do "
+              "(50%)");
 
     const CliResult exported = runCli({"export", project, "--out", folder.filePath("site")});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();

@@ -58,7 +58,8 @@ TEST_F(ContentFixture, treeAndStatsOfAHandMadeFileLeaveAWorkingCopyAlone) {
               (QStringList{"Intro #1", "[Unsorted]", "  Lost #2", "[Project variables]", "  V #3"}));
     const CliResult stats = runCli({"stats", file, "--translation", "260"});
     ASSERT_EQ(stats.exitCode, 0) << stats.err.toStdString();
-    EXPECT_EQ(outLines(stats), QStringList{"English (Source): 2 / 1, German (Translate): 50%"});
+    EXPECT_EQ(outLines(stats), (QStringList{"English (Source): 2 / 1, German (Translate): 50%",
+                                            "German: 1 of 2 current, 0 outdated, 1 to do (50%)"}));
     EXPECT_EQ(fileHash(file), before);
     EXPECT_EQ(fileHash(workingCopy), copyBefore);
 }
@@ -90,6 +91,97 @@ TEST_F(ContentFixture, treeAndStatsFailWithAMessageAndTouchNothing) {
     EXPECT_EQ(QFile(notProject).size(), 14);
     EXPECT_FALSE(QFile::exists(notProject + QLatin1Char('~')));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// German complete but one outdated, French with one of three; the languages table names German
+// twice and French once.
+class CliStatsTest : public ContentFixture {
+protected:
+    void SetUp() override {
+        QStringList statements{
+            QStringLiteral("INSERT INTO languages (idLanguage) VALUES (260), (240), (260)")};
+        for (int id = 1; id <= 3; ++id) {
+            statements << QStringLiteral("INSERT INTO content (id, title, value, sortPosition) VALUES "
+                                         "(%1, 'T%1', 'Body %1', %1)")
+                              .arg(id)
+                       << QStringLiteral("INSERT INTO translates (idLanguage, idOwner, title, value) VALUES "
+                                         "(260, %1, 'D%1', 'Text %1')")
+                              .arg(id);
+        }
+        statements << QStringLiteral(
+            "INSERT INTO translates (idLanguage, idOwner, title, value) VALUES (240, 1, 'F1', 'Texte')");
+        file = handMadeFile(statements);
+        // Opening records today's source; the change after it leaves German's T2 outdated.
+        open(file);
+        ASSERT_TRUE(session->saveDocument());
+        session->closeDocument();
+        SqliteConnection other;
+        other.open(file);
+        other.execute(QStringLiteral("UPDATE content SET value = 'Body 2, changed' WHERE id = 2"));
+    }
+
+    QString file;
+};
+
+TEST_F(CliStatsTest, textAndJsonListEveryProjectLanguageOnce_orTheOneNamed) {
+    const CliResult text = runCli({"stats", file});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(outLines(text),
+              (QStringList{"English (Source): 3 / 3", "German: 2 of 3 current, 1 outdated, 0 to do (66%)",
+                           "French: 1 of 3 current, 0 outdated, 2 to do (33%)"}));
+    const CliResult json = runCli({"stats", file, "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    EXPECT_EQ(json.out.trimmed(),
+              "{\"source\":{\"code\":\"en-US\",\"items\":3,\"language\":220,\"withText\":3},"
+              "\"translations\":[{\"code\":\"de-DE\",\"current\":2,\"items\":3,\"language\":260,"
+              "\"outdated\":1,\"percent\":66,\"untranslated\":0},{\"code\":\"fr-FR\",\"current\":1,"
+              "\"items\":3,\"language\":240,\"outdated\":0,\"percent\":33,\"untranslated\":2}]}");
+    const CliResult named = runCli({"stats", file, "--translation", "240", "--json"});
+    EXPECT_TRUE(named.out.contains("\"translations\":[{\"code\":\"fr-FR\"")) << named.out.toStdString();
+    EXPECT_FALSE(named.out.contains("de-DE"));
+}
+
+TEST_F(CliStatsTest, thresholdsFailWithTheReasonOnStandardError) {
+    const struct {
+        QStringList options;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {{"--fail-under", "33"}, 0, QString()},
+        {{"--fail-under", "34"}, 1, QStringLiteral("French: 33% current, below 34%")},
+        {{"--fail-under", "67"},
+         1,
+         QStringLiteral("German: 66% current, below 67%\nFrench: 33% current, below 67%")},
+        {{"--fail-on-outdated"}, 1, QStringLiteral("German: 1 outdated")},
+        {{"--translation", "240", "--fail-on-outdated"}, 0, QString()},
+        {{"--fail-under", "101"}, 2, QStringLiteral("--fail-under needs a whole percent from 0 to 100: 101")},
+        {{"--fail-under", "half"},
+         2,
+         QStringLiteral("--fail-under needs a whole percent from 0 to 100: half")},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = runCli(QStringList{"stats", file, "--json"} + c.options);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.options.join(' ').toStdString();
+        EXPECT_EQ(result.err.trimmed(), c.err);
+        EXPECT_EQ(result.out.isEmpty(), c.exitCode == 2);
+    }
+}
+
+TEST_F(CliStatsTest, damagedRecordGivesUnknownAndFailsEveryThreshold) {
+    {
+        SqliteConnection other;
+        other.open(file);
+        other.execute(QStringLiteral("DROP TABLE translation_basis"));
+        other.execute(QStringLiteral("CREATE TABLE translation_basis (broken TEXT)"));
+    }
+    const CliResult text = runCli({"stats", file, "--translation", "260"});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(outLines(text).last(), QStringLiteral("German: status unknown"));
+    EXPECT_TRUE(text.err.startsWith("The translation status table is damaged (")) << text.err.toStdString();
+    const CliResult json = runCli({"stats", file, "--translation", "260", "--json", "--fail-on-outdated"});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_TRUE(json.out.contains("\"current\":null")) << json.out.toStdString();
+    EXPECT_TRUE(json.err.endsWith("German: translation status unknown\n")) << json.err.toStdString();
 }
 
 } // namespace

@@ -146,9 +146,9 @@ TEST_F(ContentFixture, statusTextWithoutDocumentsOrKnownLanguages) {
     EXPECT_EQ(session->statistics().getStatisticsInfo(), QStringLiteral("Source: 0 / 0, Translate: 0%"));
 }
 
-TEST(CalcPercentTest, roundsHalvesToEven) {
-    const int cases[][3] = {{0, 0, 0},  {3, 1, 33},  {3, 2, 67}, {8, 1, 12},
-                            {8, 3, 38}, {10, 4, 40}, {200, 1, 0}};
+TEST(CalcPercentTest, roundsHalvesToEven_butNeverUpTo100WhileAnythingIsLeft) {
+    const int cases[][3] = {{0, 0, 0},   {3, 1, 33},  {3, 2, 67},     {8, 1, 12},    {8, 3, 38},
+                            {10, 4, 40}, {200, 1, 0}, {441, 440, 99}, {200, 199, 99}};
     for (const auto& c : cases)
         EXPECT_EQ(TTreeStatistics::calcPercent(c[0], c[1]), c[2]) << c[0] << " " << c[1];
 }

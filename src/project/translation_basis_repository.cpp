@@ -1,0 +1,158 @@
+#include "project/translation_basis_repository.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+bool tableExists(SqliteConnection& connection) {
+    SqliteStatement statement = connection.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'translation_basis'"));
+    return statement.step();
+}
+
+// Rolls the statements of one step back unless they all succeeded.
+class Transaction {
+public:
+    explicit Transaction(SqliteConnection& connection) : FConnection(connection) {
+        FConnection.execute(QStringLiteral("BEGIN"));
+    }
+    ~Transaction() {
+        if (FOpen)
+            FConnection.tryExecute(QStringLiteral("ROLLBACK"));
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit() {
+        FConnection.execute(QStringLiteral("COMMIT"));
+        FOpen = false;
+    }
+
+private:
+    SqliteConnection& FConnection;
+    bool FOpen = true;
+};
+
+} // namespace
+
+TranslationBasisRepository::TranslationBasisRepository(SqliteConnection& connection)
+    : FConnection(connection) {}
+
+const QString& TranslationBasisRepository::createTableStatement() {
+    static const QString statement = QStringLiteral(
+        "CREATE TABLE \"translation_basis\" (\t\"idLanguage\"\tINTEGER NOT NULL,\t\"idOwner\"\tINTEGER NOT "
+        "NULL,\t\"digest\"\tTEXT NOT NULL,\t\"sourceTitle\"\tTEXT NOT NULL,\t\"sourceValue\"\tTEXT NOT "
+        "NULL,\tPRIMARY KEY(\"idLanguage\", \"idOwner\"))");
+    return statement;
+}
+
+QString TranslationBasisRepository::digestOf(const QString& title, const QString& text) {
+    const QByteArray titleBytes = title.toUtf8();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(titleBytes.size()));
+    hash.addData(":");
+    hash.addData(titleBytes);
+    hash.addData(text.toUtf8());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString TranslationBasisRepository::upgrade() {
+    FAvailable = false;
+    try {
+        if (!tableExists(FConnection)) {
+            Transaction transaction(FConnection);
+            FConnection.execute(createTableStatement());
+            recordExistingTranslations();
+            transaction.commit();
+        }
+        // Reads every column once, so a table made by someone else with other columns is caught
+        // here rather than at the first save.
+        SqliteStatement probe = FConnection.prepare(
+            QStringLiteral("SELECT idLanguage, idOwner, digest, sourceTitle, sourceValue FROM "
+                           "translation_basis LIMIT 1"));
+        probe.step();
+    } catch (const DatabaseError& error) {
+        return error.message();
+    }
+    FAvailable = true;
+    return {};
+}
+
+void TranslationBasisRepository::recordExistingTranslations() {
+    SqliteStatement rows = FConnection.prepare(
+        QStringLiteral("SELECT DISTINCT t.idLanguage, t.idOwner, c.title, c.value FROM translates t "
+                       "JOIN content c ON c.id = t.idOwner"));
+    SqliteStatement insert = FConnection.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO translation_basis (idLanguage, idOwner, digest, sourceTitle, "
+                       "sourceValue) VALUES (:language, :owner, :digest, :title, :value)"));
+    while (rows.step()) {
+        const QString title = rows.columnValue(2).toString();
+        const QString value = rows.columnValue(3).toString();
+        insert.bind(QStringLiteral(":language"), rows.columnValue(0));
+        insert.bind(QStringLiteral(":owner"), rows.columnValue(1));
+        insert.bind(QStringLiteral(":digest"), digestOf(title, value));
+        insert.bind(QStringLiteral(":title"), title);
+        insert.bind(QStringLiteral(":value"), value);
+        insert.step();
+        insert.reset();
+    }
+}
+
+void TranslationBasisRepository::record(int idLanguage, int idItem, const QString& sourceTitle,
+                                        const QString& sourceValue) {
+    if (!FAvailable)
+        return;
+    FConnection.execute(
+        QStringLiteral("INSERT OR REPLACE INTO translation_basis (idLanguage, idOwner, digest, sourceTitle, "
+                       "sourceValue) VALUES (:language, :owner, :digest, :title, :value)"),
+        {{QStringLiteral(":language"), idLanguage},
+         {QStringLiteral(":owner"), idItem},
+         {QStringLiteral(":digest"), digestOf(sourceTitle, sourceValue)},
+         {QStringLiteral(":title"), sourceTitle},
+         {QStringLiteral(":value"), sourceValue}});
+}
+
+bool TranslationBasisRepository::recordStoredSource(int idLanguage, int idItem) {
+    SqliteStatement source =
+        FConnection.prepare(QStringLiteral("SELECT title, value FROM content WHERE id = :id"));
+    source.bind(QStringLiteral(":id"), idItem);
+    if (!source.step())
+        return false;
+    record(idLanguage, idItem, source.columnValue(0).toString(), source.columnValue(1).toString());
+    return true;
+}
+
+std::optional<TranslationBasis> TranslationBasisRepository::find(int idLanguage, int idItem) {
+    if (!FAvailable)
+        return std::nullopt;
+    SqliteStatement statement = FConnection.prepare(
+        QStringLiteral("SELECT digest, sourceTitle, sourceValue FROM translation_basis WHERE idLanguage = "
+                       ":language AND idOwner = :owner"));
+    statement.bind(QStringLiteral(":language"), idLanguage);
+    statement.bind(QStringLiteral(":owner"), idItem);
+    if (!statement.step())
+        return std::nullopt;
+    return TranslationBasis{idLanguage, idItem, statement.columnValue(0).toString(),
+                            statement.columnValue(1).toString(), statement.columnValue(2).toString()};
+}
+
+QHash<int, QString> TranslationBasisRepository::digests(int idLanguage) {
+    QHash<int, QString> result;
+    if (!FAvailable)
+        return result;
+    SqliteStatement statement = FConnection.prepare(
+        QStringLiteral("SELECT idOwner, digest FROM translation_basis WHERE idLanguage = :language"));
+    statement.bind(QStringLiteral(":language"), idLanguage);
+    while (statement.step())
+        result.insert(statement.columnValue(0).toInt(), statement.columnValue(1).toString());
+    return result;
+}
+
+void TranslationBasisRepository::removeOrphans() {
+    if (!FAvailable)
+        return;
+    FConnection.execute(QStringLiteral(
+        "DELETE FROM translation_basis WHERE NOT EXISTS (SELECT 1 FROM content c WHERE c.id = "
+        "translation_basis.idOwner) OR NOT EXISTS (SELECT 1 FROM translates t WHERE t.idOwner = "
+        "translation_basis.idOwner AND t.idLanguage = translation_basis.idLanguage)"));
+}
