@@ -8,7 +8,7 @@
 #include "app/views/form_html_viewer.h"
 #include "app/window_geometry.h"
 #include "export/export_data.h"
-#include "export/html_docs_export.h"
+#include "export/site/make_exporter.h"
 #include "export/var_parcer.h"
 #include "markdown/markdown_processor.h"
 #include "settings/app_paths.h"
@@ -73,9 +73,10 @@ bool TFormMain::runExport(TExportData& data) {
     saveCurrentItem(true, true);
     const QString folder = includeTrailingBackslash(data.FolderExport());
     QDir().mkpath(folder);
-    THTMLDocsExport exporter(FSession->tree(), data, FSession->database());
-    exporter.setProjectFilename(FSession->fileHelper().sourceFilename());
-    exporter.setMessageSink(FMessages.get());
+    const std::unique_ptr<TBaseExporter> exporter =
+        makeExporter(FSession->tree(), data, FSession->database());
+    exporter->setProjectFilename(FSession->fileHelper().sourceFilename());
+    exporter->setMessageSink(FMessages.get());
 
     QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, 100, this);
     progress.setObjectName(QStringLiteral("exportProgress"));
@@ -85,7 +86,7 @@ bool TFormMain::runExport(TExportData& data) {
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.show();
-    exporter.setProgressCallback([&progress](const ExportProgress& state) {
+    exporter->setProgressCallback([&progress](const ExportProgress& state) {
         const int total = std::max(state.topicsTotal, 1) * std::max(state.languageCount, 1);
         const int done = state.languageIndex * std::max(state.topicsTotal, 1) + state.topicsDone;
         progress.setMaximum(total);
@@ -101,7 +102,7 @@ bool TFormMain::runExport(TExportData& data) {
     FExporting = true;
     bool completed = false;
     try {
-        completed = exporter.generateHTML();
+        completed = exporter->generateHTML();
     } catch (...) {
         FExporting = false;
         progress.close();
@@ -113,7 +114,7 @@ bool TFormMain::runExport(TExportData& data) {
     FExporting = false;
     progress.close();
     if (completed && data.ShowAfterExport() && FServices.openUrl)
-        FServices.openUrl(QUrl::fromLocalFile(exporter.filenameForPreview()));
+        FServices.openUrl(QUrl::fromLocalFile(exporter->filenameForPreview()));
     emit exportFinished(completed);
     if (FCloseAfterExport) {
         FCloseAfterExport = false;

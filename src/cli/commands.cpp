@@ -10,14 +10,22 @@ const std::vector<CliCommand>& cliCommands() {
          "translations; exit 1 below a threshold",
          runStatsCommand},
         {"export",
-         "export FILE [--out DIR] [--style light|gray|blue|dark|1|2|3|4] [--include-css] "
-         "[--no-language-links]",
-         "export the project to HTML pages, one per language, and print their paths", runExportCommand},
+         "export FILE [--format single|site] [--out DIR] [--style light|gray|blue|dark|1|2|3|4] "
+         "[--include-css] "
+         "[--no-language-links] [--follow-reader-theme]",
+         "export the project to HTML: one page per language (single, the default) or a website with a page "
+         "per topic and offline search (site); print the pages to open",
+         runExportCommand},
         {"render", "render [--unsafe] [--extended] [FILE]",
          "convert Markdown from FILE or standard input to an HTML fragment", runRenderCommand},
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},
+        {"export-translation",
+         "export-translation FILE --language ID [--format xliff|po] [--only untranslated,outdated] -o OUT",
+         "write a language's units for a translator's tool as XLIFF 1.2 or PO", runExportTranslationCommand},
+        {"import-translation", "import-translation FILE IN [--dry-run]",
+         "take a translated XLIFF or PO file back into the project", runImportTranslationCommand},
     };
     return commands;
 }

@@ -3,7 +3,7 @@
 #include "cli/private_session.h"
 #include "export/export_data.h"
 #include "export/export_error.h"
-#include "export/html_docs_export.h"
+#include "export/site/make_exporter.h"
 #include "settings/app_paths.h"
 
 #include <QDir>
@@ -25,13 +25,33 @@ int parseStyle(const QString& text) {
 int runExportCommand(const QStringList& args) {
     QString error;
     const auto line =
-        CommandLine::parse(args, {QStringLiteral("out"), QStringLiteral("style")},
-                           {QStringLiteral("include-css"), QStringLiteral("no-language-links")}, error);
+        CommandLine::parse(args, {QStringLiteral("out"), QStringLiteral("style"), QStringLiteral("format")},
+                           {QStringLiteral("include-css"), QStringLiteral("no-language-links"),
+                            QStringLiteral("follow-reader-theme")},
+                           error);
     if (!line || line->positional().size() != 1) {
         printError(line
-                       ? QStringLiteral("usage: lexiweave-cli export FILE [--out DIR] [--style "
-                                        "light|gray|blue|dark|1|2|3|4] [--include-css] [--no-language-links]")
+                       ? QStringLiteral("usage: lexiweave-cli export FILE [--format single|site] [--out DIR] "
+                                        "[--style light|gray|blue|dark|1|2|3|4] [--include-css] "
+                                        "[--no-language-links] [--follow-reader-theme]")
                        : error);
+        return exitUsage;
+    }
+    const std::optional<ExportFormat> format =
+        line->has(QStringLiteral("format")) ? exportFormatFromName(line->value(QStringLiteral("format")))
+                                            : ExportFormat::SinglePage;
+    if (!format) {
+        printError(QStringLiteral("unknown format: ") + line->value(QStringLiteral("format")) +
+                   QStringLiteral(" (single or site)"));
+        return exitUsage;
+    }
+    // Each switch belongs to one format; one given for the other would silently do nothing.
+    if (*format == ExportFormat::Website && line->has(QStringLiteral("include-css"))) {
+        printError(QStringLiteral("--include-css applies to the single-page format only"));
+        return exitUsage;
+    }
+    if (*format == ExportFormat::SinglePage && line->has(QStringLiteral("follow-reader-theme"))) {
+        printError(QStringLiteral("--follow-reader-theme applies to the site format only"));
         return exitUsage;
     }
     const QString projectFile = line->positional().first();
@@ -49,6 +69,8 @@ int runExportCommand(const QStringList& args) {
                                                           : defaultExportFolder(projectFile));
     data.setIncludeCssInHtml(line->has(QStringLiteral("include-css")));
     data.setAddLanguagesLinks(!line->has(QStringLiteral("no-language-links")));
+    data.setFormat(*format);
+    data.setFollowReaderColorScheme(line->has(QStringLiteral("follow-reader-theme")));
 
     PrivateSession project;
     if (!project.open(projectFile))
@@ -61,12 +83,12 @@ int runExportCommand(const QStringList& args) {
         return exitFailure;
     }
 
-    THTMLDocsExport exporter(session.tree(), data, session.database());
-    exporter.setProjectFilename(projectFile);
+    const std::unique_ptr<TBaseExporter> exporter = makeExporter(session.tree(), data, session.database());
+    exporter->setProjectFilename(projectFile);
     StderrMessages messages;
-    exporter.setMessageSink(&messages);
+    exporter->setMessageSink(&messages);
     if (isatty(STDERR_FILENO)) {
-        exporter.setProgressCallback([](const ExportProgress& progress) {
+        exporter->setProgressCallback([](const ExportProgress& progress) {
             std::fprintf(stderr, "\r%s (%d of %d): %d / %d topics  ",
                          progress.languageTitle.toUtf8().constData(), progress.languageIndex + 1,
                          progress.languageCount, progress.topicsDone, progress.topicsTotal);
@@ -75,7 +97,7 @@ int runExportCommand(const QStringList& args) {
         });
     }
     try {
-        exporter.generateHTML();
+        exporter->generateHTML();
     } catch (const ExportError& failure) {
         if (isatty(STDERR_FILENO))
             std::fputs("\n", stderr);
@@ -84,7 +106,7 @@ int runExportCommand(const QStringList& args) {
     }
     if (isatty(STDERR_FILENO))
         std::fputs("\n", stderr);
-    for (const QString& page : exporter.writtenPages())
+    for (const QString& page : exporter->writtenPages())
         printOut(page);
     return 0;
 }

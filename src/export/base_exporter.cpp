@@ -236,12 +236,16 @@ void TBaseExporter::saveCurrentLanguage() {
             FMessages->showMessage(QStringLiteral("Skipped a second page for the same language: ") + path);
         return;
     }
-    if (FfilenameForPreview.isEmpty())
-        FfilenameForPreview = path;
     FPageBytes.resize(0);
     FPageBytes.append("\xEF\xBB\xBF");
     writeExportValue(FPageBytes);
     writeFile(path, FPageBytes);
+    recordWrittenPage(path);
+}
+
+void TBaseExporter::recordWrittenPage(const QString& path) {
+    if (FfilenameForPreview.isEmpty())
+        FfilenameForPreview = path;
     FWrittenPages << path;
 }
 
@@ -256,6 +260,7 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         const bool create = needCreateImagesFolder;
         needCreateImagesFolder = false;
         parser.setBaseFolder(FexportFolder, create);
+        parser.setLinkPrefix(FImageLinkPrefix);
         prepared = parser.parceBeforeRender(text, true);
     }
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);

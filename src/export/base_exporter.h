@@ -102,9 +102,13 @@ protected:
     void readLanguagesFromDB();
     void generateOneLanguage();
     void renderLanguageNavigation();
-    void saveCurrentLanguage();
+    virtual void saveCurrentLanguage();
+    // Adds a written file to writtenPages(); the first one becomes filenameForPreview().
+    void recordWrittenPage(const QString& path);
     // The HTML of one topic text: image references rewritten, then Markdown converted.
     QString renderDocValue(const QString& text);
+    // Image links of rendered texts start with this (for pages in a folder below the export's).
+    void setImageLinkPrefix(const QString& prefix) { FImageLinkPrefix = prefix; }
 
     // Joined text of a list of lines: every line followed by CR LF.
     static QString joinLines(const QStringList& lines);
@@ -132,6 +136,7 @@ private:
     // The project's Markdown profile, read once when the exporter is made.
     bool FextendedMarkdown = false;
     QString FProjectFilename;
+    QString FImageLinkPrefix;
     SqlQuery FQueryExtra;
     ExportImageCache FImages;
     ExportProgressCallback FProgress;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+enum class ExportFormat { SinglePage, Website };
+
 class TExportData {
 public:
     int ExportStyle() const { return FExportStyle; }
@@ -19,6 +21,12 @@ public:
     void setShowAfterExport(bool value) { FShowAfterExport = value; }
     const QString& StyleTitle() const { return FStyleTitle; }
     void setStyleTitle(const QString& value) { FStyleTitle = value; }
+    // What the run writes: one page per language, or a website.
+    ExportFormat Format() const { return FFormat; }
+    void setFormat(ExportFormat value) { FFormat = value; }
+    // Website only: the reader's light or dark system setting may override the style's.
+    bool FollowReaderColorScheme() const { return FFollowReaderColorScheme; }
+    void setFollowReaderColorScheme(bool value) { FFollowReaderColorScheme = value; }
 
 private:
     int FExportStyle = 0;
@@ -27,6 +35,8 @@ private:
     bool FIncludeCssInHtml = false;
     bool FShowAfterExport = false;
     QString FStyleTitle;
+    ExportFormat FFormat = ExportFormat::SinglePage;
+    bool FFollowReaderColorScheme = false;
 };
 
 // Colour style ids.

@@ -91,7 +91,7 @@ QString TVarParcer::imageTarget(int id) {
     } else {
         const QString name = exportedImageName(id, *source);
         copyImage(id, *source, folder + name);
-        target = QStringLiteral("images/") + name;
+        target = FLinkPrefix + QStringLiteral("images/") + name;
     }
     return target.replace(QLatin1Char(' '), QStringLiteral("%20"));
 }

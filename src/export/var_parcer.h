@@ -32,6 +32,8 @@ public:
 
     // Switches to export mode: images go to sFolder + "images/"; needCreate creates sFolder.
     void setBaseFolder(const QString& sFolder, bool needCreate);
+    // What goes before "images/" in an exported link, for pages below the export folder ("../").
+    void setLinkPrefix(const QString& prefix) { FLinkPrefix = prefix; }
     // The text with its image references rewritten; the mode follows from the base folder alone.
     QString parceBeforeRender(const QString& txt, bool finalRender);
 
@@ -46,4 +48,5 @@ private:
     ExportImageCache* FCache;
     ExportImageCache FOwnCache;
     QString folder;
+    QString FLinkPrefix;
 };

@@ -3,6 +3,7 @@
 #include "settings/app_paths.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -121,6 +122,24 @@ TEST_F(ExportDialogTest, folderChooser_replacesTheFolderOnlyWhenConfirmed) {
     EXPECT_EQ(d.edFolder->text(), before);
     QTest::mouseClick(d.btnChooseFolder, Qt::LeftButton);
     EXPECT_EQ(d.edFolder->text(), QStringLiteral("/srv/site"));
+}
+
+TEST_F(ExportDialogTest, format_singlePageByDefaultAndWebsiteOffersItsOwnSwitches) {
+    TFormExport& d = shown();
+    EXPECT_EQ(d.ExportData().Format(), ExportFormat::SinglePage);
+    EXPECT_TRUE(d.cbIncludeCSS->isEnabled());
+    EXPECT_FALSE(d.cbFollowReaderTheme->isEnabled());
+
+    d.cbIncludeCSS->setChecked(true);
+    d.cbFormat->setFocus();
+    QTest::keyClick(d.cbFormat, Qt::Key_Down);
+    EXPECT_FALSE(d.cbIncludeCSS->isEnabled());
+    EXPECT_TRUE(d.cbFollowReaderTheme->isEnabled());
+    d.cbFollowReaderTheme->setChecked(true);
+    const TExportData data = d.ExportData();
+    EXPECT_EQ(data.Format(), ExportFormat::Website);
+    EXPECT_TRUE(data.FollowReaderColorScheme());
+    EXPECT_FALSE(data.IncludeCssInHtml()); // the website keeps its style sheet in its own file
 }
 
 TEST_F(ExportDialogTest, withoutProject_noFolderIsMade) {

@@ -5,6 +5,7 @@
 #include "settings/app_paths.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -51,6 +52,16 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 16);
     body->setSpacing(4);
+    auto* formatLabel = new QLabel(QStringLiteral("&Format"), this);
+    body->addWidget(formatLabel);
+    cbFormat = new QComboBox(this);
+    cbFormat->setObjectName(QStringLiteral("cbFormat"));
+    cbFormat->addItem(QStringLiteral("Single page per language"), static_cast<int>(ExportFormat::SinglePage));
+    cbFormat->addItem(QStringLiteral("Website: a page per topic, search, phone layout"),
+                      static_cast<int>(ExportFormat::Website));
+    formatLabel->setBuddy(cbFormat);
+    body->addWidget(cbFormat);
+    body->addSpacing(10);
     auto* folderLabel = new QLabel(QStringLiteral("Folder for export"), this);
     body->addWidget(folderLabel);
     auto* folderRow = new QHBoxLayout;
@@ -107,7 +118,9 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     cbAddLanguagesLinks = new QCheckBox(QStringLiteral("Add links to languages"), this);
     cbAddLanguagesLinks->setObjectName(QStringLiteral("cbAddLanguagesLinks"));
     cbAddLanguagesLinks->setChecked(true);
-    for (QCheckBox* box : {cbPreviewAfterExport, cbIncludeCSS, cbAddLanguagesLinks})
+    cbFollowReaderTheme = new QCheckBox(QStringLiteral("Follow the reader's light or dark setting"), this);
+    cbFollowReaderTheme->setObjectName(QStringLiteral("cbFollowReaderTheme"));
+    for (QCheckBox* box : {cbPreviewAfterExport, cbIncludeCSS, cbAddLanguagesLinks, cbFollowReaderTheme})
         body->addWidget(box);
     body->addSpacing(16);
     body->addStretch();
@@ -119,7 +132,9 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     connect(btnChooseFolder, &QPushButton::clicked, this, &TFormExport::btnChooseFolderClick);
     connect(btnOk, &QPushButton::clicked, this, &TFormExport::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbFormat, &QComboBox::currentIndexChanged, this, &TFormExport::formatChanged);
     setIdExportStyle(styleLight);
+    formatChanged();
 }
 
 QLabel* TFormExport::createPicture(int idStyle, const QString& resource) {
@@ -192,13 +207,22 @@ void TFormExport::btnOkClick() {
     accept();
 }
 
+void TFormExport::formatChanged() {
+    const bool website = cbFormat->currentData().toInt() == static_cast<int>(ExportFormat::Website);
+    cbIncludeCSS->setEnabled(!website);
+    cbFollowReaderTheme->setEnabled(website);
+}
+
 TExportData TFormExport::ExportData() const {
     TExportData data;
+    const auto format = static_cast<ExportFormat>(cbFormat->currentData().toInt());
+    data.setFormat(format);
+    data.setFollowReaderColorScheme(format == ExportFormat::Website && cbFollowReaderTheme->isChecked());
     data.setExportStyle(FidExportStyle);
     data.setFolderExport(edFolder->text());
     data.setShowAfterExport(cbPreviewAfterExport->isChecked());
     data.setAddLanguagesLinks(cbAddLanguagesLinks->isChecked());
-    data.setIncludeCssInHtml(cbIncludeCSS->isChecked());
+    data.setIncludeCssInHtml(format == ExportFormat::SinglePage && cbIncludeCSS->isChecked());
     data.setStyleTitle(styleTitle(FidExportStyle));
     return data;
 }

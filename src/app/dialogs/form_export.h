@@ -10,6 +10,7 @@
 
 class DialogService;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,7 @@ public:
     const QString& errorMessage() const { return FerrorMessage; }
     TExportData ExportData() const;
 
+    QComboBox* cbFormat = nullptr; // single page or website
     QLineEdit* edFolder = nullptr;
     QPushButton* btnChooseFolder = nullptr;
     QLabel* lblStyle = nullptr;
@@ -43,6 +45,7 @@ public:
     QCheckBox* cbPreviewAfterExport = nullptr;
     QCheckBox* cbIncludeCSS = nullptr;
     QCheckBox* cbAddLanguagesLinks = nullptr;
+    QCheckBox* cbFollowReaderTheme = nullptr; // website only
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
@@ -56,6 +59,8 @@ private:
     QLabel* createPicture(int idStyle, const QString& resource);
     void btnChooseFolderClick();
     void btnOkClick();
+    // Each format offers only the switches it honours.
+    void formatChanged();
 
     DialogService& FDialogs;
     QWidget* FStyleRow = nullptr;

@@ -1,0 +1,205 @@
+// Exports a generated project of 2,000 topics in five languages (10,000 topic texts of about 3 KB
+// of Markdown, one language Japanese) as a website and as single pages, and prints both times,
+// their ratio, and the sizes of the pages and of the search index beside the text they index.
+
+#include "content/engine_tree.h"
+#include "export/site/make_exporter.h"
+#include "project/document_properties.h"
+#include "project/project_session.h"
+#include "project/sqlite_connection.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int sectionCount = 40;
+constexpr int topicsPerSection = 49; // 40 sections + 1,960 topics = 2,000 exported topics
+constexpr int sourceLanguage = 220;
+const int furtherLanguages[] = {260, 240, 470, 320};
+constexpr int japanese = 320;
+constexpr int rounds = 2; // each export runs this often; the fastest run counts
+
+QString latinText(int topic, int language) {
+    QString text;
+    int part = 0;
+    while (text.size() < 3000) {
+        const int n = topic * 7 + part++;
+        text += QStringLiteral("## Step %1 of task %2\n\n").arg(n).arg(language);
+        text += QStringLiteral("To configure the *widget* open the **Settings** window and choose "
+                               "[the options page](https://example.org/docs/%1). The value `max_items` "
+                               "limits the list; crème brûlée and Straße fold for search.\n\n")
+                    .arg(n);
+        text += QStringLiteral("- First item with _emphasis_\n- Second item, see [topic](#doc%1)\n\n")
+                    .arg(101 + n % 50);
+        text += QStringLiteral("    int value = compute(%1);\n\n> Note: changes apply after a restart.\n\n")
+                    .arg(n);
+    }
+    return text;
+}
+
+QString japaneseText(int topic) {
+    QString text;
+    int part = 0;
+    while (text.size() < 1200) { // about as many bytes as the other languages' texts
+        const int n = topic * 7 + part++;
+        text += QStringLiteral("## 手順 %1\n\n").arg(n);
+        text +=
+            QStringLiteral("**設定**ウィンドウを開き、[オプションページ](https://example.org/docs/%1)を選んで"
+                           "ウィジェットを構成します。値 `max_items` は一覧の長さを制限します。\n\n")
+                .arg(n);
+        text +=
+            QStringLiteral("- 最初の項目\n- 二番目の項目、[トピック](#doc%1)を参照\n\n").arg(101 + n % 50);
+        text += QStringLiteral("> 注意: 変更は再起動後に反映されます。\n\n");
+    }
+    return text;
+}
+
+qint64 sourceBytes = 0;
+
+QString makeProject(const QString& folder) {
+    TDocumentProperties properties;
+    properties.setDocumentTitle(QStringLiteral("Benchmark"));
+    properties.setDocumentDescription(QStringLiteral("Generated"));
+    properties.setCopyright(QStringLiteral("(c) Bench"));
+    properties.setDefaultLanguageID(sourceLanguage);
+    properties.setFilename(folder + QStringLiteral("/bench.lwdoc"));
+    ProjectSession maker(nullptr);
+    if (!maker.createDocument(properties))
+        std::exit(1);
+
+    SqliteConnection db;
+    db.open(properties.Filename());
+    db.execute(QStringLiteral("BEGIN"));
+    db.execute(QStringLiteral("DELETE FROM content WHERE idOwner >= 0"));
+    for (const int language : furtherLanguages)
+        db.execute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (%1)").arg(language));
+    SqliteStatement content =
+        db.prepare(QStringLiteral("INSERT INTO content (id, title, value, idOwner, sortPosition) VALUES "
+                                  "(:id, :title, :value, :owner, :pos)"));
+    SqliteStatement translation =
+        db.prepare(QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) VALUES "
+                                  "(:lang, :owner, 0, :title, :value)"));
+    int id = 100;
+    const auto add = [&](int owner, int position) {
+        const int row = ++id;
+        const QString text = latinText(row, sourceLanguage);
+        sourceBytes += text.toUtf8().size();
+        content.bindAll({{QStringLiteral(":id"), row},
+                         {QStringLiteral(":title"), QStringLiteral("Topic %1").arg(row)},
+                         {QStringLiteral(":value"), text},
+                         {QStringLiteral(":owner"), owner},
+                         {QStringLiteral(":pos"), position}});
+        content.step();
+        content.reset();
+        for (const int language : furtherLanguages) {
+            const QString translated = language == japanese ? japaneseText(row) : latinText(row, language);
+            sourceBytes += translated.toUtf8().size();
+            translation.bindAll(
+                {{QStringLiteral(":lang"), language},
+                 {QStringLiteral(":owner"), row},
+                 {QStringLiteral(":title"), language == japanese ? QStringLiteral("トピック %1").arg(row)
+                                                                 : QStringLiteral("Thema %1").arg(row)},
+                 {QStringLiteral(":value"), translated}});
+            translation.step();
+            translation.reset();
+        }
+        return row;
+    };
+    for (int s = 0; s < sectionCount; ++s) {
+        const int section = add(0, s + 1);
+        for (int t = 0; t < topicsPerSection; ++t)
+            add(section, t + 1);
+    }
+    db.execute(QStringLiteral("COMMIT"));
+    return properties.Filename();
+}
+
+// The milliseconds of one export run of the project in a format, from the opened project.
+qint64 exportOnce(const QString& file, const QString& out, ExportFormat format) {
+    ProjectSession session(nullptr);
+    if (!session.openDocument(file))
+        std::exit(1);
+    ContentTree tree;
+    session.database().sqlQuery(QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
+    TEngineTree(tree).readFromDB(session.database().query());
+    TExportData data;
+    data.setExportStyle(1);
+    data.setFolderExport(out);
+    data.setAddLanguagesLinks(true);
+    data.setFormat(format);
+    QElapsedTimer timer;
+    timer.start();
+    makeExporter(tree, data, session.database())->generateHTML();
+    return timer.elapsed();
+}
+
+struct FolderSize {
+    qint64 bytes = 0;
+    int files = 0;
+};
+
+FolderSize folderSize(const QString& folder, const QStringList& patterns) {
+    FolderSize size;
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        size.bytes += QFileInfo(it.next()).size();
+        ++size.files;
+    }
+    return size;
+}
+
+double megabytes(qint64 bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    std::printf("generating the project...\n");
+    const QString file = makeProject(folder.path());
+    const QString singleOut = folder.path() + QStringLiteral("/single");
+    const QString siteOut = folder.path() + QStringLiteral("/site");
+
+    qint64 singleMs = -1;
+    qint64 siteMs = -1;
+    for (int round = 0; round < rounds; ++round) {
+        const qint64 single = exportOnce(file, singleOut, ExportFormat::SinglePage);
+        const qint64 site = exportOnce(file, siteOut, ExportFormat::Website);
+        singleMs = singleMs < 0 ? single : std::min(singleMs, single);
+        siteMs = siteMs < 0 ? site : std::min(siteMs, site);
+    }
+
+    const int topics = sectionCount * (topicsPerSection + 1);
+    std::printf("topics: %d in 5 languages (%d topic texts, %.1f MB of Markdown)\n", topics, topics * 5,
+                megabytes(sourceBytes));
+    std::printf("single-page export:  %6lld ms\n", static_cast<long long>(singleMs));
+    std::printf("website export:      %6lld ms (index included)\n", static_cast<long long>(siteMs));
+    std::printf("ratio site / single: %.2f (goal: at most 2)\n",
+                static_cast<double>(siteMs) / static_cast<double>(singleMs));
+
+    const FolderSize singlePages = folderSize(singleOut, {QStringLiteral("*.html")});
+    const FolderSize sitePages = folderSize(siteOut, {QStringLiteral("topic-*.html")});
+    const FolderSize printPages = folderSize(siteOut, {QStringLiteral("print.html")});
+    const FolderSize indexes = folderSize(siteOut, {QStringLiteral("search-index.js")});
+    std::printf("single pages:        %d files, %.1f MB\n", singlePages.files, megabytes(singlePages.bytes));
+    std::printf("website topic pages: %d files, %.1f MB (%.1f KB a page)\n", sitePages.files,
+                megabytes(sitePages.bytes), static_cast<double>(sitePages.bytes) / sitePages.files / 1024.0);
+    std::printf("website print pages: %d files, %.1f MB\n", printPages.files, megabytes(printPages.bytes));
+    std::printf("search indexes:      %d files, %.1f MB (%.2f x the Markdown they index)\n", indexes.files,
+                megabytes(indexes.bytes),
+                static_cast<double>(indexes.bytes) / static_cast<double>(sourceBytes));
+    for (const char* language : {"en-us", "ja-jp"}) {
+        const qint64 index =
+            QFileInfo(siteOut + QStringLiteral("/%1/search-index.js").arg(QLatin1String(language))).size();
+        std::printf("  %s index: %.1f MB\n", language, megabytes(index));
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "export/site/search_index.h"
+
+#include "export/site/search_text.h"
+
+#include <algorithm>
+
+void appendJsonString(QByteArray& out, const QString& text) {
+    out += '"';
+    qsizetype plainStart = 0;
+    const auto flush = [&](qsizetype end) {
+        if (end > plainStart)
+            out += QStringView(text).mid(plainStart, end - plainStart).toUtf8();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\' && c != 0x2028 && c != 0x2029)
+            continue;
+        flush(i);
+        plainStart = i + 1;
+        if (c == u'"')
+            out += "\\\"";
+        else if (c == u'\\')
+            out += "\\\\";
+        else if (c == u'\n')
+            out += "\\n";
+        else
+            out += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+    }
+    flush(text.size());
+    out += '"';
+}
+
+void SearchIndex::add(const QString& file, const QString& title, const QString& text) {
+    const int page = static_cast<int>(FPages.size());
+    FPages.push_back({file, title, text});
+    for (const QString& term : searchTerms(foldForSearch(title + QLatin1Char(' ') + text))) {
+        std::vector<int>& pages = FTerms[term];
+        if (pages.empty() || pages.back() != page)
+            pages.push_back(page);
+    }
+}
+
+QByteArray SearchIndex::script() const {
+    QByteArray out = "self.lexiweaveSearchIndex = {\"pages\": [\n";
+    for (size_t i = 0; i < FPages.size(); ++i) {
+        out += '[';
+        appendJsonString(out, FPages[i].file);
+        out += ',';
+        appendJsonString(out, FPages[i].title);
+        out += ',';
+        appendJsonString(out, FPages[i].text);
+        out += i + 1 < FPages.size() ? "],\n" : "]\n";
+    }
+    out += "], \"terms\": [\n";
+    QStringList terms = FTerms.keys();
+    std::sort(terms.begin(), terms.end()); // QString orders by UTF-16 code units, as JavaScript does
+    for (qsizetype t = 0; t < terms.size(); ++t) {
+        appendJsonString(out, terms[t]);
+        out += ",[";
+        const std::vector<int>& pages = *FTerms.constFind(terms[t]);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            if (p > 0)
+                out += ',';
+            out += QByteArray::number(pages[p]);
+        }
+        out += t + 1 < terms.size() ? "],\n" : "]\n";
+    }
+    out += "]};\n";
+    return out;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The search index of one language of a website, built while its pages are written and saved as a
+// plain script (no fetch, modules or workers, so it loads from file://) that sets
+// self.lexiweaveSearchIndex = {"pages": [[file, title, text], ...], "terms": [term, [page, ...], ...]}.
+// Terms are folded and split by search_text.h and sorted by UTF-16 code units, as JavaScript
+// compares strings, so the search script finds a prefix by binary search.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+class SearchIndex {
+public:
+    // title and text are plain text (no markup).
+    void add(const QString& file, const QString& title, const QString& text);
+    QByteArray script() const;
+
+    qsizetype pageCount() const { return static_cast<qsizetype>(FPages.size()); }
+
+private:
+    struct Page {
+        QString file;
+        QString title;
+        QString text;
+    };
+    std::vector<Page> FPages;
+    QHash<QString, std::vector<int>> FTerms; // pages of each term, ascending, each once
+};
+
+// Appends text as a JSON string (quotes included), UTF-8.
+void appendJsonString(QByteArray& out, const QString& text);

@@ -1,0 +1,368 @@
+#include "export/site/site_exporter.h"
+
+#include "content/translation_status.h"
+#include "content/tree_item_data.h"
+#include "export/export_styles.h"
+#include "export/site/search_text.h"
+#include "export/site/site_assets.h"
+#include "project/database_error.h"
+#include "project/engine_database.h"
+#include "settings/app_paths.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+bool isRightToLeft(const QString& code) {
+    static const QStringList scripts = {"ar", "he", "fa", "ur", "yi"};
+    return scripts.contains(code.section(QLatin1Char('-'), 0, 0).toLower());
+}
+
+// The language's name in itself ("Deutsch"), else its English name from the built-in table. A
+// regional name ("American English") is cut to the language's; two regions of one language are
+// told apart by their country afterwards.
+QString nativeName(const TLanguageItem& language) {
+    const QLocale locale(language.idXXX());
+    QString name = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
+    if (name.isEmpty() || name.endsWith(QLatin1Char(' ') + language.Title()))
+        name = language.Title();
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+QString attribute(const char* name, const QString& plainValue) {
+    return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + escapeHtml(plainValue) +
+           QLatin1Char('"');
+}
+
+// Only addresses a reader can follow safely become the footer's link.
+QString safeUrl(const QString& url) {
+    const QString trimmed = url.trimmed();
+    static const QRegularExpression allowed(QStringLiteral("^(https?://|mailto:)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return allowed.match(trimmed).hasMatch() ? trimmed : QString();
+}
+
+} // namespace
+
+SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
+    : TBaseExporter(srcTree, exportData, DB) {
+    setExportFolder(exportData.FolderExport());
+    setIdStyle(exportData.ExportStyle());
+    setImageLinkPrefix(QStringLiteral("../"));
+    needCreateImagesFolder = true;
+}
+
+QString SiteExporter::topicFileName(int id) {
+    return QStringLiteral("topic-") + QString::number(id) + QStringLiteral(".html");
+}
+
+void SiteExporter::prepareLanguages() {
+    FLanguages.clear();
+    for (const TLanguageItem& item : listLanguages) {
+        const QString folder = item.idXXX().toLower();
+        const bool listed = std::any_of(FLanguages.cbegin(), FLanguages.cend(),
+                                        [&](const SiteLanguage& known) { return known.folder == folder; });
+        if (!listed)
+            FLanguages.push_back(
+                {item.idLanguage(), item.idXXX(), folder, nativeName(item), isRightToLeft(item.idXXX())});
+    }
+    // Two languages with one name (Chinese of China and of Taiwan) are told apart by their country.
+    for (SiteLanguage& language : FLanguages) {
+        const auto sameName =
+            std::count_if(FLanguages.cbegin(), FLanguages.cend(),
+                          [&](const SiteLanguage& other) { return other.name == language.name; });
+        if (sameName > 1)
+            language.name +=
+                QStringLiteral(" (") + QLocale(language.code).nativeTerritoryName() + QLatin1Char(')');
+    }
+    FLanguageWritten.assign(FLanguages.size(), false);
+}
+
+void SiteExporter::prepareDynamicTemplateVars() {
+    // Variables are text: each page escapes them where they land, and a language without its own
+    // value shows the source language's.
+    if (isDefaultLanguage()) {
+        FSourceVariables = templateVariables;
+    } else {
+        for (const TemplateVariables::Entry& entry : FSourceVariables.entries())
+            if (templateVariables.value(entry.name).isEmpty())
+                templateVariables.set(entry.name, entry.value);
+    }
+    FEscapedVariables.clear();
+    for (const TemplateVariables::Entry& entry : templateVariables.entries())
+        FEscapedVariables.set(entry.name, escapeHtml(entry.value));
+    if (isDefaultLanguage())
+        FEscapedSourceVariables = FEscapedVariables;
+}
+
+void SiteExporter::doRenderGlobalStart() {
+    if (isDefaultLanguage() && FLanguages.empty()) {
+        prepareLanguages();
+        writeAssets();
+    }
+    FLanguage = -1;
+    for (size_t i = 0; i < FLanguages.size(); ++i)
+        if (FLanguages[i].id == idLanguage && !FLanguageWritten[i]) {
+            FLanguage = static_cast<int>(i);
+            break;
+        }
+    FIndex = SearchIndex();
+    FTopics.clear();
+    FTitles.clear();
+}
+
+void SiteExporter::doRenderContentLevelStart(int iddb) {
+    if (!FOutlineDone)
+        FOutline.startLevel(iddb);
+}
+
+void SiteExporter::doRenderContentLevelItem(int iddb) {
+    if (!FOutlineDone)
+        FOutline.addItem(iddb);
+}
+
+void SiteExporter::doRenderContentLevelEnd() {
+    if (!FOutlineDone)
+        FOutline.endLevel();
+}
+
+QString SiteExporter::substitute(const QString& text, const TemplateVariables& variables) {
+    if (!text.contains(QLatin1Char('{')))
+        return text;
+    FWork.assign(text);
+    variables.substitute(FWork);
+    return FWork.text();
+}
+
+void SiteExporter::doRenderDocsStart() {
+    FOutlineDone = true;
+    if (FLanguage < 0)
+        return;
+    const size_t count = FOutline.nodes().size();
+    const bool source = isDefaultLanguage();
+    if (source) {
+        FSourceItems.clear();
+        FSourceBodies.assign(count, QString());
+    } else {
+        readTranslationBases();
+    }
+    FTopics.assign(count, Topic());
+    FTitles.assign(count, QString());
+    for (size_t node = 0; node < count; ++node) {
+        std::unique_ptr<TTreeItemData> item = readDoc(FOutline.nodes()[node].id);
+        QString title = item->title();
+        if (source) {
+            FSourceItems.push_back(std::move(item));
+        } else if (title.isEmpty() && !FSourceItems[node]->title().isEmpty()) {
+            title = FSourceItems[node]->title();
+            FTopics[node].titleLanguage = FLanguages.front().code;
+        }
+        title = substitute(title, templateVariables);
+        FTitles[node] = title.isEmpty() ? QStringLiteral("Untitled") : title;
+    }
+    prepareContext();
+}
+
+void SiteExporter::readTranslationBases() {
+    // Without a readable record the site cannot tell outdated from current, and says nothing.
+    TranslationBasisRepository& bases = EngineDB.translationBasis();
+    FBasisDigests.clear();
+    try {
+        FBasisDigests = bases.digests(idLanguage);
+    } catch (const DatabaseError&) {
+        bases.markUnavailable();
+    }
+    FBasisKnown = bases.isAvailable();
+}
+
+void SiteExporter::prepareContext() {
+    FContext.outline = &FOutline;
+    FContext.languages = &FLanguages;
+    FContext.language = FLanguage;
+    FContext.titles = &FTitles;
+    FContext.projectTitle = templateVariables.value(QStringLiteral("PROJECT_TITLE"));
+    FContext.description = templateVariables.value(QStringLiteral("PROJECT_DESCR"));
+    FContext.copyright = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
+    FContext.url = safeUrl(templateVariables.value(QStringLiteral("PROJECT_URL")));
+    const bool dark = idStyle() == styleBlue || !(idStyle() == styleLight || idStyle() == styleGray);
+    FContext.colorScheme = exportConfig.FollowReaderColorScheme() ? QStringLiteral("light dark")
+                           : dark                                 ? QStringLiteral("dark")
+                                                                  : QStringLiteral("light");
+    FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
+    FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
+}
+
+void SiteExporter::doRenderDocsLevelStart(int iddb) {
+    writeTopic(iddb);
+}
+
+void SiteExporter::doRenderDocsLevelItem(int iddb) {
+    writeTopic(iddb);
+}
+
+QString SiteExporter::linkTopics(const QString& html) const {
+    static const QRegularExpression docLink(QStringLiteral("href=\"#doc(\\d+)\""));
+    if (!html.contains(QStringLiteral("href=\"#doc")))
+        return html;
+    QString linked;
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator it = docLink.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const int id = match.captured(1).toInt();
+        if (FOutline.indexOf(id) < 0)
+            continue; // no such topic: the link stays as the author wrote it
+        linked += QStringView(html).mid(done, match.capturedStart() - done);
+        linked += QStringLiteral("href=\"") + topicFileName(id) + QLatin1Char('"');
+        done = match.capturedEnd();
+    }
+    linked += QStringView(html).mid(done);
+    return linked;
+}
+
+void SiteExporter::writeTopic(int iddb) {
+    const int node = FOutline.indexOf(iddb);
+    if (FLanguage < 0 || node < 0 || FTopics[static_cast<size_t>(node)].written)
+        return;
+    Topic& topic = FTopics[static_cast<size_t>(node)];
+    topic.written = true;
+    const QString text = readDoc(iddb)->Value();
+    const bool source = isDefaultLanguage();
+    QString body;
+    if (hasVisibleText(text)) {
+        const QString rendered = renderDocValue(text);
+        if (source)
+            FSourceBodies[static_cast<size_t>(node)] = rendered;
+        body = substitute(rendered, FEscapedVariables);
+        if (!source && FBasisKnown) {
+            const auto basis = FBasisDigests.constFind(iddb);
+            if (translationStateOf(true, basis == FBasisDigests.cend() ? nullptr : &*basis,
+                                   *FSourceItems[static_cast<size_t>(node)]) == TranslationState::Outdated)
+                topic.state = TopicState::Outdated;
+        }
+    } else if (!source && !FSourceBodies[static_cast<size_t>(node)].isEmpty()) {
+        body = substitute(FSourceBodies[static_cast<size_t>(node)], FEscapedSourceVariables);
+        topic.bodyLanguage = FLanguages.front().code;
+        topic.state = TopicState::Untranslated;
+    }
+    topic.html = linkTopics(body);
+
+    const QString file = topicFileName(iddb);
+    const SitePage page(FContext);
+    QString html = page.begin(SitePage::Kind::Topic, file, node);
+    if (topic.state != TopicState::Translated)
+        html += QStringLiteral("<p class=\"notice\" role=\"note\">") +
+                escapeHtml(topic.state == TopicState::Untranslated ? FContext.labels.untranslated
+                                                                   : FContext.labels.outdated) +
+                QStringLiteral("</p>\n");
+    html +=
+        QStringLiteral("<article class=\"topic\"") +
+        (topic.bodyLanguage.isEmpty() ? QString()
+                                      : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
+        QStringLiteral(">\n") + topicHeading(node, 1, topic) +
+        QStringLiteral("<div class=\"topic-body\">\n") + topic.html + QStringLiteral("</div>\n</article>\n");
+    html += page.end(SitePage::Kind::Topic, node);
+    writeText(currentLanguage().folder + QLatin1Char('/') + file, html);
+    FIndex.add(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(topic.html));
+}
+
+QString SiteExporter::topicHeading(int node, int level, const Topic& topic) const {
+    const QString tag = QLatin1Char('h') + QString::number(std::min(level, 6));
+    const bool ownLanguage = topic.titleLanguage.isEmpty() || topic.titleLanguage == topic.bodyLanguage;
+    return QLatin1Char('<') + tag +
+           (ownLanguage ? QString() : QStringLiteral(" lang=\"") + topic.titleLanguage + QLatin1Char('"')) +
+           QLatin1Char('>') + escapeHtml(FTitles[static_cast<size_t>(node)]) + QStringLiteral("</") + tag +
+           QStringLiteral(">\n");
+}
+
+void SiteExporter::doRenderGlobalEnd() {
+    if (FLanguage < 0)
+        return;
+    // The top page first: it is the one to open after the run.
+    if (isDefaultLanguage())
+        writeText(QStringLiteral("index.html"), SitePage::languageChoice(FContext), true);
+    writeLanguagePages();
+    FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
+}
+
+QString SiteExporter::printPage() {
+    const SitePage page(FContext);
+    QString html = page.begin(SitePage::Kind::Print, QStringLiteral("print.html"), -1);
+    html += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
+    if (!FContext.description.isEmpty())
+        html += QStringLiteral("<p class=\"description\">") + escapeHtml(FContext.description) +
+                QStringLiteral("</p>\n");
+    for (size_t node = 0; node < FTopics.size(); ++node) {
+        const Topic& topic = FTopics[node];
+        html += QStringLiteral("<section class=\"print-topic\" id=\"doc") +
+                QString::number(FOutline.nodes()[node].id) + QLatin1Char('"') +
+                (topic.bodyLanguage.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
+                QStringLiteral(">\n") +
+                topicHeading(static_cast<int>(node), FOutline.nodes()[node].depth + 2, topic);
+        // On this page every topic is here: links between topics stay links within the page.
+        QString body = topic.html;
+        static const QRegularExpression topicLink(QStringLiteral("href=\"topic-(\\d+)\\.html\""));
+        body.replace(topicLink, QStringLiteral("href=\"#doc\\1\""));
+        html += body + QStringLiteral("</section>\n");
+    }
+    html += page.end(SitePage::Kind::Print, -1);
+    return html;
+}
+
+void SiteExporter::writeLanguagePages() {
+    const QString folder = currentLanguage().folder + QLatin1Char('/');
+    const SitePage page(FContext);
+
+    QString home = page.begin(SitePage::Kind::LanguageHome, QStringLiteral("index.html"), -1);
+    home += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
+    if (!FContext.description.isEmpty())
+        home += QStringLiteral("<p class=\"description\">") + escapeHtml(FContext.description) +
+                QStringLiteral("</p>\n");
+    home += QStringLiteral("<nav class=\"contents\" aria-label=\"") + escapeHtml(FContext.labels.contents) +
+            QStringLiteral("\">\n") + page.contentsTree() + QStringLiteral("</nav>\n");
+    home += page.end(SitePage::Kind::LanguageHome, -1);
+    writeText(folder + QStringLiteral("index.html"), home, true);
+
+    const SiteLabels& labels = FContext.labels;
+    QString search = page.begin(SitePage::Kind::Search, QStringLiteral("search.html"), -1);
+    search += QStringLiteral("<h1>") + escapeHtml(FContext.labels.search) +
+              QStringLiteral("</h1>\n<form class=\"search-page-form\" action=\"search.html\" method=\"get\" "
+                             "role=\"search\">\n<input id=\"search-input\" type=\"search\" name=\"q\" "
+                             "autocomplete=\"off\" aria-controls=\"results\" aria-label=\"") +
+              escapeHtml(FContext.labels.search) +
+              QStringLiteral("\">\n</form>\n<p id=\"search-status\" role=\"status\" aria-live=\"polite\"") +
+              attribute("data-found", labels.resultsFound) + attribute("data-none", labels.noResults) +
+              attribute("data-empty", labels.typeToSearch) + attribute("data-missing", labels.indexMissing) +
+              QLatin1Char('>') + escapeHtml(FContext.labels.noScript) +
+              QStringLiteral("</p>\n<ol id=\"results\"></ol>\n");
+    search += page.end(SitePage::Kind::Search, -1);
+    writeText(folder + QStringLiteral("search.html"), search);
+
+    writeText(folder + QStringLiteral("print.html"), printPage());
+    writeBytes(folder + QStringLiteral("search-index.js"), FIndex.script());
+}
+
+void SiteExporter::writeAssets() {
+    for (const SiteAsset& asset : siteAssets(idStyle(), exportConfig.FollowReaderColorScheme()))
+        writeBytes(QStringLiteral("assets/") + asset.name, asset.bytes);
+}
+
+void SiteExporter::writeText(const QString& relativePath, const QString& text, bool listed) {
+    writeBytes(relativePath, text.toUtf8());
+    if (listed)
+        recordWrittenPage(includeTrailingBackslash(exportFolder()) + relativePath);
+}
+
+void SiteExporter::writeBytes(const QString& relativePath, const QByteArray& bytes) {
+    const QString path = includeTrailingBackslash(exportFolder()) + relativePath;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (!FMadeFolders.contains(path.left(slash))) {
+        QDir().mkpath(path.left(slash));
+        FMadeFolders.insert(path.left(slash));
+    }
+    writeFile(path, bytes);
+}

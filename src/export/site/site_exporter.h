@@ -1,0 +1,87 @@
+#pragma once
+// The website export: for every language of the project a folder named by its code ("en-us/")
+// with a home page, one page per topic named by the topic's row id ("topic-12.html", unchanged
+// when the title changes), a page with every topic for printing, a search page and its index;
+// beside them "assets/" (style sheet and scripts), "images/" (each image once) and a top page
+// that sends the reader to their language. A topic without a translation shows the source text
+// with a notice; variables without a translation take the source language's values.
+//
+// It rides on the single-page exporter's run (languages, variables, walks, progress, images):
+// the walk of the contents builds the outline, the walk of the bodies writes the topic pages, and
+// the end of each language writes the pages that list them all.
+
+#include "content/tree_item_data.h"
+#include "export/base_exporter.h"
+#include "export/page_text.h"
+#include "export/site/search_index.h"
+#include "export/site/site_outline.h"
+#include "export/site/site_page.h"
+
+#include <QSet>
+
+class SiteExporter : public TBaseExporter {
+public:
+    SiteExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB);
+
+    // The page of a topic in a language folder.
+    static QString topicFileName(int id);
+
+protected:
+    void onSaveStyle() override {}
+    void prepareDynamicTemplateVars() override;
+    void doRenderGlobalStart() override;
+    void doRenderContentLevelStart(int iddb) override;
+    void doRenderContentLevelItem(int iddb) override;
+    void doRenderContentLevelEnd() override;
+    void doRenderDocsStart() override;
+    void doRenderDocsLevelStart(int iddb) override;
+    void doRenderDocsLevelItem(int iddb) override;
+    void doRenderGlobalEnd() override;
+    void saveCurrentLanguage() override {}
+
+private:
+    enum class TopicState { Translated, Untranslated, Outdated };
+    struct Topic {
+        bool written = false;
+        QString html;          // the body as written
+        QString titleLanguage; // set when the title is the source's
+        QString bodyLanguage;  // set when the body is the source's
+        TopicState state = TopicState::Translated;
+    };
+
+    void prepareLanguages();
+    void prepareContext();
+    void readTranslationBases();
+    void writeTopic(int iddb);
+    void writeLanguagePages();
+    void writeAssets();
+    // Writes a file of the site; listed pages (the top page and each language's home) go into
+    // writtenPages(), the rest would only bury them.
+    void writeText(const QString& relativePath, const QString& text, bool listed = false);
+    void writeBytes(const QString& relativePath, const QByteArray& bytes);
+    QString substitute(const QString& text, const TemplateVariables& variables);
+    // Links "#docN" of a topic body lead to topic N's page.
+    QString linkTopics(const QString& html) const;
+    QString printPage();
+    QString topicHeading(int node, int level, const Topic& topic) const;
+    const SiteLanguage& currentLanguage() const { return FLanguages[static_cast<size_t>(FLanguage)]; }
+
+    SiteOutline FOutline;
+    bool FOutlineDone = false;
+    std::vector<SiteLanguage> FLanguages;
+    std::vector<bool> FLanguageWritten;
+    int FLanguage = -1;           // index into FLanguages; -1 while a language listed twice is skipped
+    std::vector<QString> FTitles; // plain titles of the current language, by outline node
+    std::vector<Topic> FTopics;
+    std::vector<std::unique_ptr<TTreeItemData>> FSourceItems; // title and text as stored, by node
+    QHash<int, QString> FBasisDigests; // what the current language's translations were made from
+    bool FBasisKnown = false;
+    std::vector<QString> FSourceBodies; // rendered, variables not yet filled in
+    TemplateVariables FSourceVariables;
+    TemplateVariables FEscapedVariables;
+    TemplateVariables FEscapedSourceVariables;
+    SearchIndex FIndex;
+    SiteContext FContext;
+    PageText FWork;
+    QSet<QString> FMadeFolders;
+};

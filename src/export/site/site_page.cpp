@@ -1,0 +1,325 @@
+#include "export/site/site_page.h"
+
+namespace {
+
+// Up to this many topics the sidebar holds the whole table of contents, every group collapsible;
+// beyond it each page lists the root items and opens only the groups on the way to its topic, so
+// that a page of a large manual stays small (a full tree of 2,000 topics is about 150 KB a page).
+constexpr size_t fullSidebarLimit = 250;
+
+QString attribute(const char* name, const QString& value) {
+    return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value + QLatin1Char('"');
+}
+
+} // namespace
+
+const char* const siteContentSecurityPolicy =
+    "default-src 'none'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
+    "img-src 'self' data: https: http:; media-src 'self' https: http:; form-action 'self'; base-uri 'none'";
+
+QString escapeHtml(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+SiteLabels SiteLabels::forLanguage(const QString& code) {
+    const QString primary = code.section(QLatin1Char('-'), 0, 0).toLower();
+    if (primary == QLatin1String("de"))
+        return {"Zum Inhalt springen",
+                "Inhalt",
+                "Suche",
+                "Suchen",
+                "Sprachen",
+                "Zurück",
+                "Weiter",
+                "Startseite",
+                "Alle Themen drucken",
+                "Dieses Thema ist noch nicht übersetzt.",
+                "Die Vorlage dieses Themas wurde seit der Übersetzung geändert.",
+                "Die Suche braucht JavaScript.",
+                "{count} Themen zu „{query}“ gefunden",
+                "Keine Themen zu „{query}“ gefunden",
+                "Geben Sie ein Wort ein.",
+                "Der Suchindex fehlt."};
+    if (primary == QLatin1String("fr"))
+        return {"Aller au contenu",
+                "Sommaire",
+                "Recherche",
+                "Rechercher",
+                "Langues",
+                "Précédent",
+                "Suivant",
+                "Accueil",
+                "Imprimer tous les sujets",
+                "Ce sujet n’est pas encore traduit.",
+                "Le texte d’origine de ce sujet a changé depuis sa traduction.",
+                "La recherche nécessite JavaScript.",
+                "{count} sujets trouvés pour « {query} »",
+                "Aucun sujet trouvé pour « {query} »",
+                "Saisissez un mot.",
+                "L’index de recherche manque."};
+    if (primary == QLatin1String("ja"))
+        return {"本文へ移動",
+                "目次",
+                "検索",
+                "検索",
+                "言語",
+                "前へ",
+                "次へ",
+                "ホーム",
+                "すべてのトピックを印刷",
+                "このトピックはまだ翻訳されていません。",
+                "このトピックの原文は翻訳後に変更されています。",
+                "検索には JavaScript が必要です。",
+                "「{query}」の検索結果: {count} 件",
+                "「{query}」に一致するトピックはありません",
+                "検索する語を入力してください。",
+                "検索インデックスがありません。"};
+    return {"Skip to content",
+            "Contents",
+            "Search",
+            "Search",
+            "Languages",
+            "Previous",
+            "Next",
+            "Home",
+            "Print all topics",
+            "This topic is not translated yet.",
+            "The source of this topic has changed since it was translated.",
+            "Search needs JavaScript.",
+            "{count} topics found for “{query}”",
+            "No topics found for “{query}”",
+            "Type a word to search.",
+            "The search index is missing."};
+}
+
+const SiteLanguage& SitePage::language() const {
+    return (*FContext.languages)[static_cast<size_t>(FContext.language)];
+}
+
+QString SitePage::topicFile(int node) const {
+    return QStringLiteral("topic-") +
+           QString::number(FContext.outline->nodes()[static_cast<size_t>(node)].id) + QStringLiteral(".html");
+}
+
+const QString& SitePage::title(int node) const {
+    return (*FContext.titles)[static_cast<size_t>(node)];
+}
+
+QString SitePage::begin(Kind kind, const QString& file, int current) const {
+    const SiteLanguage& lang = language();
+    const QString pageTitle =
+        kind == Kind::LanguageHome ? FContext.projectTitle
+        : kind == Kind::Search     ? FContext.labels.search + QStringLiteral(" - ") + FContext.projectTitle
+        : kind == Kind::Print      ? FContext.projectTitle
+                                   : title(current) + QStringLiteral(" - ") + FContext.projectTitle;
+    QString html;
+    html.reserve(16 * 1024);
+    html += QStringLiteral("<!DOCTYPE html>\n<html") + attribute("lang", lang.code) +
+            attribute("dir", lang.rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")) +
+            QStringLiteral(">\n<head>\n<meta charset=\"utf-8\">\n"
+                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                           "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
+            QLatin1String(siteContentSecurityPolicy) + QStringLiteral("\">\n<meta name=\"color-scheme\"") +
+            attribute("content", FContext.colorScheme) +
+            QStringLiteral(">\n<meta name=\"generator\" content=\"Lexiweave\">\n<title>") +
+            escapeHtml(pageTitle) +
+            QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"../assets/site.css\">\n");
+    if (kind == Kind::Search)
+        html += QStringLiteral("<script src=\"search-index.js\" defer></script>\n"
+                               "<script src=\"../assets/search.js\" defer></script>\n");
+    html += QStringLiteral("<script src=\"../assets/site.js\" defer></script>\n</head>\n<body>\n"
+                           "<a class=\"skip-link\" href=\"#main\">") +
+            escapeHtml(FContext.labels.skipToContent) + QStringLiteral("</a>\n");
+    html += header(kind, file);
+    html += QStringLiteral("<div class=\"page\">\n");
+    if (kind != Kind::Print)
+        html += sidebar(current);
+    html += QStringLiteral("<main id=\"main\">\n");
+    if (kind == Kind::Topic)
+        html += breadcrumbs(current);
+    return html;
+}
+
+QString SitePage::end(Kind kind, int current) const {
+    QString html;
+    if (kind == Kind::Topic || kind == Kind::LanguageHome)
+        html += pager(current);
+    html += QStringLiteral("</main>\n</div>\n") + footer() + QStringLiteral("</body>\n</html>\n");
+    return html;
+}
+
+QString SitePage::header(Kind kind, const QString& file) const {
+    const SiteLabels& labels = FContext.labels;
+    QString html = QStringLiteral("<header class=\"site-header\">\n");
+    if (kind != Kind::Print)
+        html += QStringLiteral("<a class=\"menu-button\" href=\"#sidebar\" aria-controls=\"sidebar\" "
+                               "aria-expanded=\"false\">") +
+                escapeHtml(labels.contents) + QStringLiteral("</a>\n");
+    html += QStringLiteral("<a class=\"site-title\" href=\"index.html\">") +
+            escapeHtml(FContext.projectTitle) +
+            QStringLiteral("</a>\n<form class=\"search-form\" action=\"search.html\" method=\"get\" "
+                           "role=\"search\">\n<input type=\"search\" name=\"q\"") +
+            attribute("placeholder", escapeHtml(labels.searchPlaceholder)) +
+            attribute("aria-label", escapeHtml(labels.search)) +
+            QStringLiteral(" autocomplete=\"off\" class=\"search-box\">\n</form>\n");
+    const std::vector<SiteLanguage>& languages = *FContext.languages;
+    if (FContext.languageSwitcher && languages.size() > 1) {
+        html += QStringLiteral("<details class=\"language-menu\">\n<summary") +
+                attribute("aria-label", escapeHtml(labels.languages)) + QLatin1Char('>') +
+                escapeHtml(language().name) + QStringLiteral("</summary>\n<ul>\n");
+        for (size_t i = 0; i < languages.size(); ++i) {
+            const SiteLanguage& other = languages[i];
+            html += QStringLiteral("<li><a") +
+                    attribute("href", QStringLiteral("../") + other.folder + QLatin1Char('/') + file) +
+                    attribute("hreflang", other.code) + attribute("lang", other.code) +
+                    (static_cast<int>(i) == FContext.language ? QStringLiteral(" aria-current=\"true\"")
+                                                              : QString()) +
+                    QLatin1Char('>') + escapeHtml(other.name) + QStringLiteral("</a></li>\n");
+        }
+        html += QStringLiteral("</ul>\n</details>\n");
+    }
+    html += QStringLiteral("</header>\n");
+    return html;
+}
+
+QString SitePage::sidebar(int current) const {
+    QString html = QStringLiteral("<nav id=\"sidebar\" class=\"sidebar\"") +
+                   attribute("aria-label", escapeHtml(FContext.labels.contents)) + QStringLiteral(">\n");
+    appendTocEntries(html, FContext.outline->roots(), current,
+                     FContext.outline->nodes().size() <= fullSidebarLimit);
+    html += QStringLiteral("</nav>\n");
+    return html;
+}
+
+void SitePage::appendTocEntries(QString& html, const std::vector<int>& nodes, int current,
+                                bool fullTree) const {
+    html += QStringLiteral("<ul>\n");
+    for (const int node : nodes) {
+        const SiteOutline::Node& entry = FContext.outline->nodes()[static_cast<size_t>(node)];
+        const bool onPath = current >= 0 && FContext.outline->isOnPath(node, current);
+        QString link = QStringLiteral("<a") + attribute("href", topicFile(node)) +
+                       (node == current ? QStringLiteral(" aria-current=\"page\"") : QString()) +
+                       QLatin1Char('>') + escapeHtml(title(node)) + QStringLiteral("</a>");
+        if (entry.children.empty()) {
+            html += QStringLiteral("<li>") + link + QStringLiteral("</li>\n");
+        } else if (fullTree || onPath) {
+            html += QStringLiteral("<li class=\"group\"><details") +
+                    (onPath ? QStringLiteral(" open") : QString()) + QStringLiteral("><summary>") + link +
+                    QStringLiteral("</summary>\n");
+            appendTocEntries(html, entry.children, current, fullTree);
+            html += QStringLiteral("</details></li>\n");
+        } else {
+            html += QStringLiteral("<li class=\"group closed\">") + link + QStringLiteral("</li>\n");
+        }
+    }
+    html += QStringLiteral("</ul>\n");
+}
+
+QString SitePage::contentsTree() const {
+    QString html;
+    const auto appendLevel = [&](const auto& self, const std::vector<int>& nodes) -> void {
+        html += QStringLiteral("<ul>\n");
+        for (const int node : nodes) {
+            html += QStringLiteral("<li><a") + attribute("href", topicFile(node)) + QLatin1Char('>') +
+                    escapeHtml(title(node)) + QStringLiteral("</a>");
+            const std::vector<int>& children = FContext.outline->nodes()[static_cast<size_t>(node)].children;
+            if (!children.empty()) {
+                html += QLatin1Char('\n');
+                self(self, children);
+            }
+            html += QStringLiteral("</li>\n");
+        }
+        html += QStringLiteral("</ul>\n");
+    };
+    if (!FContext.outline->roots().empty())
+        appendLevel(appendLevel, FContext.outline->roots());
+    return html;
+}
+
+QString SitePage::breadcrumbs(int current) const {
+    std::vector<int> path;
+    for (int at = FContext.outline->nodes()[static_cast<size_t>(current)].parent; at >= 0;
+         at = FContext.outline->nodes()[static_cast<size_t>(at)].parent)
+        path.insert(path.begin(), at);
+    QString html = QStringLiteral("<nav class=\"breadcrumbs\" aria-label=\"Breadcrumbs\">\n<ol>\n<li><a "
+                                  "href=\"index.html\">") +
+                   escapeHtml(FContext.projectTitle) + QStringLiteral("</a></li>\n");
+    for (const int node : path)
+        html += QStringLiteral("<li><a") + attribute("href", topicFile(node)) + QLatin1Char('>') +
+                escapeHtml(title(node)) + QStringLiteral("</a></li>\n");
+    html += QStringLiteral("<li aria-current=\"page\">") + escapeHtml(title(current)) +
+            QStringLiteral("</li>\n</ol>\n</nav>\n");
+    return html;
+}
+
+QString SitePage::pager(int current) const {
+    const int count = static_cast<int>(FContext.outline->nodes().size());
+    const int previous = current - 1; // -1 before the first topic: the language's home page
+    const int next = current + 1;
+    QString html = QStringLiteral("<nav class=\"pager\"") +
+                   attribute("aria-label", escapeHtml(FContext.labels.previous + QStringLiteral(" / ") +
+                                                      FContext.labels.next)) +
+                   QStringLiteral(">\n");
+    if (current >= 0)
+        html += QStringLiteral("<a class=\"pager-previous\" rel=\"prev\"") +
+                attribute("href", previous >= 0 ? topicFile(previous) : QStringLiteral("index.html")) +
+                QStringLiteral("><span class=\"pager-label\">") + escapeHtml(FContext.labels.previous) +
+                QStringLiteral("</span> <span class=\"pager-title\">") +
+                escapeHtml(previous >= 0 ? title(previous) : FContext.projectTitle) +
+                QStringLiteral("</span></a>\n");
+    if (next < count)
+        html += QStringLiteral("<a class=\"pager-next\" rel=\"next\"") + attribute("href", topicFile(next)) +
+                QStringLiteral("><span class=\"pager-label\">") + escapeHtml(FContext.labels.next) +
+                QStringLiteral("</span> <span class=\"pager-title\">") + escapeHtml(title(next)) +
+                QStringLiteral("</span></a>\n");
+    html += QStringLiteral("</nav>\n");
+    return html;
+}
+
+QString SitePage::footer() const {
+    QString html = QStringLiteral("<footer class=\"site-footer\">\n");
+    if (!FContext.copyright.isEmpty() || !FContext.url.isEmpty()) {
+        html += QStringLiteral("<p>");
+        if (!FContext.copyright.isEmpty())
+            html += QStringLiteral("<span class=\"copyright\">") + escapeHtml(FContext.copyright) +
+                    QStringLiteral("</span>");
+        if (!FContext.copyright.isEmpty() && !FContext.url.isEmpty())
+            html += QStringLiteral(" · ");
+        if (!FContext.url.isEmpty())
+            html += QStringLiteral("<a") + attribute("href", escapeHtml(FContext.url)) + QLatin1Char('>') +
+                    escapeHtml(FContext.url) + QStringLiteral("</a>");
+        html += QStringLiteral("</p>\n");
+    }
+    html += QStringLiteral("<p><a href=\"print.html\">") + escapeHtml(FContext.labels.printAll) +
+            QStringLiteral("</a></p>\n</footer>\n");
+    return html;
+}
+
+QString SitePage::languageChoice(const SiteContext& source) {
+    const std::vector<SiteLanguage>& languages = *source.languages;
+    const SiteLanguage& first = languages.front();
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html") + attribute("lang", first.code) +
+                   QStringLiteral(">\n<head>\n<meta charset=\"utf-8\">\n"
+                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                                  "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
+                   QLatin1String(siteContentSecurityPolicy) +
+                   QStringLiteral("\">\n<meta name=\"color-scheme\"") +
+                   attribute("content", source.colorScheme) +
+                   QStringLiteral(">\n<meta name=\"generator\" content=\"Lexiweave\">\n<title>") +
+                   escapeHtml(source.projectTitle) +
+                   QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"assets/site.css\">\n"
+                                  "<script src=\"assets/site.js\" defer></script>\n</head>\n"
+                                  "<body class=\"language-choice\">\n<main id=\"main\">\n<h1>") +
+                   escapeHtml(source.projectTitle) + QStringLiteral("</h1>\n");
+    if (!source.description.isEmpty())
+        html += QStringLiteral("<p class=\"description\">") + escapeHtml(source.description) +
+                QStringLiteral("</p>\n");
+    html += QStringLiteral("<ul class=\"language-list\">\n");
+    for (const SiteLanguage& language : languages)
+        html += QStringLiteral("<li><a") +
+                attribute("href", language.folder + QStringLiteral("/index.html")) +
+                attribute("hreflang", language.code) + attribute("lang", language.code) + QLatin1Char('>') +
+                escapeHtml(language.name) + QStringLiteral("</a></li>\n");
+    html += QStringLiteral("</ul>\n</main>\n</body>\n</html>\n");
+    return html;
+}

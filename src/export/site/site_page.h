@@ -1,0 +1,79 @@
+#pragma once
+// The frame every page of a website shares: head (charset, viewport, security policy, title,
+// style sheet, scripts), a header with the menu button, the search box and the language switcher,
+// the sidebar with the table of contents, breadcrumbs, previous and next links, and the footer.
+// All texts given here are plain text; the builder escapes them.
+
+#include "export/site/site_outline.h"
+
+#include <QString>
+#include <vector>
+
+struct SiteLanguage {
+    int id = 0;
+    QString code;   // as a lang attribute: "de-DE"
+    QString folder; // the language's folder: "de-de"
+    QString name;   // in the language itself: "Deutsch"
+    bool rightToLeft = false;
+};
+
+// The words of the frame, in English unless the language has its own.
+struct SiteLabels {
+    QString skipToContent, contents, search, searchPlaceholder, languages, previous, next, home, printAll,
+        untranslated, outdated, noScript, resultsFound, noResults, typeToSearch, indexMissing;
+    static SiteLabels forLanguage(const QString& code);
+};
+
+// One language of one run: what every page of that language shares.
+struct SiteContext {
+    const SiteOutline* outline = nullptr;
+    const std::vector<SiteLanguage>* languages = nullptr;
+    int language = 0;                             // index into languages
+    const std::vector<QString>* titles = nullptr; // plain title of every outline node
+    QString projectTitle;
+    QString description;
+    QString copyright;
+    QString url;         // empty unless an http, https or mailto address
+    QString colorScheme; // "light", "dark" or "light dark"
+    bool languageSwitcher = true;
+    SiteLabels labels;
+};
+
+// The head's security policy: nothing but the site's own script files run, no inline script or
+// event handler; images and media may also come from where the author's topics point.
+extern const char* const siteContentSecurityPolicy;
+
+class SitePage {
+public:
+    enum class Kind { Topic, LanguageHome, Search, Print };
+
+    explicit SitePage(const SiteContext& context) : FContext(context) {}
+
+    // The page up to the start of its main content. file is the page's name in the language
+    // folder (the language switcher leads to the same name in every other language); current is
+    // the outline node of a topic page, else -1.
+    QString begin(Kind kind, const QString& file, int current) const;
+    // The rest of the page after the main content (pager of a topic, footer).
+    QString end(Kind kind, int current) const;
+
+    // The whole table of contents as nested lists (the home page of a language).
+    QString contentsTree() const;
+    QString topicFile(int node) const;
+    const QString& title(int node) const;
+
+    // The site's top page: chooses the reader's language or lists them all.
+    static QString languageChoice(const SiteContext& source);
+
+private:
+    QString header(Kind kind, const QString& file) const;
+    QString sidebar(int current) const;
+    void appendTocEntries(QString& html, const std::vector<int>& nodes, int current, bool fullTree) const;
+    QString breadcrumbs(int current) const;
+    QString pager(int current) const;
+    QString footer() const;
+    const SiteLanguage& language() const;
+
+    const SiteContext& FContext;
+};
+
+QString escapeHtml(const QString& text);

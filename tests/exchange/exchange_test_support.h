@@ -1,0 +1,9 @@
+#pragma once
+// Shared by the exchange tests: readable failure output for Qt strings.
+
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

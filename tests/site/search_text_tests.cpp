@@ -1,0 +1,64 @@
+#include "export/site/search_index.h"
+#include "export/site/search_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+struct FoldCase {
+    const char* text;
+    const char* folded;
+};
+
+class FoldForSearch : public ::testing::TestWithParam<FoldCase> {};
+
+TEST_P(FoldForSearch, foldsCaseAndDiacritics) {
+    EXPECT_EQ(foldForSearch(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().folded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FoldForSearch,
+                         ::testing::Values(FoldCase{"Plain ASCII", "plain ascii"},
+                                           FoldCase{"Crème Brûlée", "creme brulee"},
+                                           FoldCase{"Straße GRÜN", "strasse grun"},
+                                           FoldCase{"Øre Łódź Æsir", "ore lodz aesir"},
+                                           FoldCase{"ＡＢＣ１２３", "abc123"}, // full-width forms
+                                           FoldCase{"Ελληνικά Ёлка", "ελληνικα елка"},
+                                           // kana keep their voicing marks: が is not か
+                                           FoldCase{"がガ", "がガ"}));
+
+TEST(SearchTerms, splitsWordsAndPairsUpChineseAndJapanese) {
+    EXPECT_EQ(searchTerms(text("hello, wörld-42 x")), QStringList({"hello", "wörld", "42", "x"}));
+    EXPECT_EQ(searchTerms(text("日本語のテキスト")),
+              QStringList({"日本", "本語", "語の", "のテ", "テキ", "キス", "スト", "ト"}));
+    EXPECT_EQ(searchTerms(text("Qtで支柱")), QStringList({"Qt", "で支", "支柱", "柱"}));
+    EXPECT_EQ(searchTerms(QString(100, QLatin1Char('a'))).first().size(), maxTermLength);
+    EXPECT_TRUE(searchTerms(text(" ,.;")).isEmpty());
+}
+
+TEST(HtmlToPlainText, keepsTheWordsApartAndDecodesEntities) {
+    EXPECT_EQ(htmlToPlainText(text("<p>Fish &amp; chips</p><p>Peas&nbsp;&#233;&#x4E00;</p>")),
+              text("Fish & chips Peas é一"));
+    EXPECT_EQ(htmlToPlainText(text("<p>in<em>line</em> <code>a&lt;b</code></p>")), text("inline a<b"));
+    EXPECT_EQ(htmlToPlainText(text("<p>a</p><script>var x = '<p>';</script><style>p{}</style>b")),
+              text("a b"));
+    EXPECT_EQ(htmlToPlainText(text("unknown &bogus; and <unclosed")), text("unknown &bogus; and <unclosed"));
+}
+
+TEST(SearchIndex, listsEachPageOnceUnderSortedTerms) {
+    SearchIndex index;
+    index.add("topic-1.html", "Zebra \"quote\"", "apple apple");
+    index.add("topic-2.html", "Apple", "line\nbreak");
+    const QString script = QString::fromUtf8(index.script());
+    EXPECT_TRUE(script.startsWith("self.lexiweaveSearchIndex = {\"pages\": ["));
+    EXPECT_TRUE(script.contains("[\"topic-1.html\",\"Zebra \\\"quote\\\"\",\"apple apple\"]"));
+    EXPECT_TRUE(script.contains("\"line\\nbreak\""));
+    EXPECT_TRUE(script.contains("\"apple\",[0,1]")); // twice in page 0, once in page 1
+    EXPECT_LT(script.indexOf("\"apple\","), script.indexOf("\"break\","));
+    EXPECT_LT(script.indexOf("\"quote\","), script.indexOf("\"zebra\","));
+}
+
+} // namespace
