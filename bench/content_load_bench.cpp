@@ -4,11 +4,12 @@
 
 #include "content/content_session.h"
 #include "content/engine_tree.h"
-#include "content/translation_scanner.h"
+#include "content/translation_status.h"
 #include "project/document_properties.h"
 #include "project/sqlite_connection.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -117,8 +118,19 @@ int main(int argc, char** argv) {
     }
 
     ContentSession session(nullptr);
-    const double open = best([&] {
+    // The generated file has no record of translation bases, as a file of an older version: every
+    // open of it records today's source for all its translations in the working copy.
+    const double upgradingOpen = best([&] {
         if (!session.openDocument(path))
+            std::abort();
+        session.setIdLanguageTranslate(languages[2]);
+    });
+    const QString upgraded = folder.filePath(QStringLiteral("upgraded.lwdoc"));
+    QFile::remove(upgraded);
+    if (!QFile::copy(session.fileHelper().DocumentFilename(), upgraded))
+        std::abort();
+    const double open = best([&] {
+        if (!session.openDocument(upgraded))
             std::abort();
         session.setIdLanguageTranslate(languages[2]);
     });
@@ -137,16 +149,32 @@ int main(int argc, char** argv) {
         [&] {
             SqliteStatement statement = db.connection().prepare(contentSql);
             TEngineTree(session.tree()).readFromDB(statement);
-            TTranslationScanner(session.tree()).readTranslation(db, languages[2]);
+            readTranslationStatus(db, session.tree(), languages[2]);
             session.values().updateNodesIcons();
             session.updateStatistics();
         },
         [&] { session.tree().clear(); });
+    // The status alone for a freshly loaded tree (every source digest computed anew) and for a
+    // tree whose digests are known (the language chosen again).
+    const double statusFresh = best([&] { readTranslationStatus(db, session.tree(), languages[2]); },
+                                    [&] {
+                                        session.tree().clear();
+                                        SqliteStatement statement = db.connection().prepare(contentSql);
+                                        TEngineTree(session.tree()).readFromDB(statement);
+                                    });
+    const double statusKnown = best([&] { readTranslationStatus(db, session.tree(), languages[2]); });
     std::printf("plain SELECT of the content rows and one language's translation rows: %8.1f ms\n", plain);
     std::printf("load: tree, translated marks, icons and statistics from the same rows: %8.1f ms (%.2fx)\n",
                 load, load / plain);
+    std::printf("  of which translation status (marks, bases, digests of a fresh tree): %8.1f ms\n",
+                statusFresh);
+    std::printf("  translation status read again (digests known):                       %8.1f ms\n",
+                statusKnown);
     std::printf("whole open with file copy, upgrade and first selection, then the language: %8.1f ms\n",
                 open);
-    std::printf("status line: %s\n", session.statisticsText().toUtf8().constData());
+    std::printf("the same for an older file (records %d translation bases first):    %8.1f ms\n",
+                itemCount * static_cast<int>(std::size(languages)), upgradingOpen);
+    session.updateStatistics();
+    std::printf("status line: %s\n", session.statusBarText().toUtf8().constData());
     return 0;
 }

@@ -1,6 +1,7 @@
-// Markdown throughput: converts a generated documentation corpus of about 10 MB with our processor and,
-// in the same run, with md4c and cmark; then converts pathological inputs at 1x, 10x and 100x and prints
-// the growth of the time per step (about 10 means linear). Arguments: corpus size in bytes (default 10 MB).
+// Markdown throughput: converts a generated documentation corpus and a corpus of real-world-shaped help
+// topics of about 10 MB each with our processor and, in the same run, with md4c and cmark; then converts
+// pathological inputs at 1x, 10x and 100x and prints the growth of the time per step (about 10 means
+// linear); on request also the peak memory of single large texts. The arguments are described at main.
 #include "markdown/daring_fireball.h"
 
 #include <QString>
@@ -14,6 +15,9 @@
 #include <md4c-html.h>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -115,6 +119,44 @@ std::string generateCorpus(std::size_t targetBytes) {
     return out;
 }
 
+// Real-world-shaped help topics: long lists of links, reference links, code blocks, tables of options as
+// lists, and paragraphs of CJK text beside the European ones.
+std::string generateTopics(std::size_t targetBytes) {
+    std::mt19937 rng(815);
+    const std::vector<std::string> cjk = {"設定", "ファイル", "を開きます", "。",         "项目",   "导出",
+                                          "语言", "翻译",     "、",         "ウィンドウ", "ページ", "画像"};
+    const std::vector<std::string> words = {"option", "value", "the",  "dialog", "button", "list", "open",
+                                            "close",  "save",  "file", "menu",   "select", "a",    "to"};
+    const auto pick = [&](const std::vector<std::string>& from) { return from[rng() % from.size()]; };
+    std::string out;
+    int topic = 0;
+    while (out.size() < targetBytes) {
+        ++topic;
+        out += "# Topic " + std::to_string(topic) + "\n\n";
+        std::string p;
+        for (int i = 0, n = 20 + int(rng() % 40); i < n; ++i)
+            p += pick(cjk);
+        out += p + "\n\n";
+        for (int i = 0, n = 10 + int(rng() % 30); i < n; ++i) {
+            out += "- [" + pick(words) + " " + pick(words) + "](topic-" + std::to_string(rng() % 500) +
+                   ".html) " + pick(words) + " " + pick(words);
+            if (rng() % 3 == 0)
+                out += " `" + pick(words) + "`";
+            out += "\n";
+        }
+        out += "\nSee [" + pick(words) + "][t" + std::to_string(topic % 10) + "], *" + pick(words) +
+               "* and **" + pick(words) + "** " + pick(cjk) + pick(cjk) + ".\n\n";
+        for (int i = 0, n = 3 + int(rng() % 12); i < n; ++i)
+            out += "    " + pick(words) + "(" + std::to_string(i) + ", \"" + pick(words) + "\") < 4 && x;\n";
+        out += "\n";
+        for (int i = 0, n = 2 + int(rng() % 6); i < n; ++i)
+            out += std::to_string(i + 1) + ". " + pick(words) + " " + pick(cjk) + " [" + pick(words) +
+                   "](https://example.com/" + pick(words) + "?a=1&b=2)\n";
+        out += "\n[t" + std::to_string(topic % 10) + "]: topic-" + std::to_string(topic) + ".html\n\n";
+    }
+    return out;
+}
+
 std::size_t convertOurs(const std::string& text) {
     markdown::TMarkdownDaringFireball processor;
     return processor.process(QString::fromUtf8(text.data(), qsizetype(text.size()))).toUtf8().size();
@@ -183,32 +225,104 @@ std::vector<Pathology> pathologies() {
          }},
         {"many lines", [](int n) { return repeat("a\n", n); }},
         {"lists alternating", [](int n) { return repeat("* a\n\n1. b\n\n", n); }},
+        {"**x [a*b**c*](d)", [](int n) { return repeat("**x [a*b**c*](d)", n); }},
+        {"</ then <!--", [](int n) { return "</" + repeat("<!--", n); }},
+        {"<!-- inline", [](int n) { return "a " + repeat("<!--", n); }},
+        {"* in links", [](int n) { return repeat("*[a*](b) ", n); }},
+        {"[a][ref] unknown", [](int n) { return repeat("[a][b] ", n); }},
+        {"blank lines", [](int n) { return repeat("\n", n); }},
+        {"code lines", [](int n) { return repeat("    a\n", n); }},
+        {"quote lines", [](int n) { return repeat("> a\n", n); }},
+        {"list lines", [](int n) { return repeat("- a\n", n); }},
+        {"underlines", [](int n) { return repeat("a\n-\n", n); }},
+        {"tabs", [](int n) { return repeat("\ta\t", n); }},
     };
+}
+
+// Peak memory of one conversion of each text, in a child process forked before the corpora exist, so that
+// its peak is the text, the conversion and nothing else.
+void measureMemory(std::size_t bytes) {
+    struct Shape {
+        const char* name;
+        std::string unit;
+    };
+    const Shape shapes[] = {{"blank lines", "\n"},
+                            {"list lines", "- a\n"},
+                            {"one paragraph", "lorem ipsum dolor sit amet "},
+                            {"code lines", "    a\n"}};
+    std::printf("%-18s %10s %10s %8s\n", "memory", "input MB", "peak MB", "peak/in");
+    for (const Shape& shape : shapes) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            const std::string text = repeat(shape.unit, int(bytes / shape.unit.size()));
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const std::size_t out = convertOurs(text);
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+            // The text itself counts: the command-line tool holds it too.
+            const double peak =
+                double(after.ru_maxrss - before.ru_maxrss) / 1024 + double(text.size()) / (1 << 20);
+            std::printf("%-18s %10.1f %10.1f %8.1f\n", shape.name, double(text.size()) / (1 << 20), peak,
+                        peak * (1 << 20) / double(text.size()));
+            std::fflush(stdout);
+            std::_Exit(out == 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    std::printf("\n");
+}
+
+void compareEngines(const char* label, const std::string& corpus, std::size_t& sink) {
+    const double mb = double(corpus.size()) / (1 << 20);
+    const double ours = bestOf(3, [&] { sink += convertOurs(corpus); });
+    const double md4c = bestOf(3, [&] { sink += convertMd4c(corpus); });
+    const double cmark = bestOf(3, [&] { sink += convertCmark(corpus); });
+    std::printf("%s: %.1f MB\n", label, mb);
+    std::printf("%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n", "lexiweave", mb / ours, "md4c",
+                mb / md4c, "cmark", mb / cmark);
+    std::printf("lexiweave / cmark: %.2f, lexiweave / md4c: %.2f\n\n", cmark / ours, md4c / ours);
 }
 
 } // namespace
 
+// Arguments: corpus size in bytes (default 10 MB, 0 skips the corpora), then optionally a part of the
+// names of the pathological inputs to run ("none" runs none, "write" writes the corpora to files and
+// stops), then "memory" to measure peak memory too.
 int main(int argc, char** argv) {
+    const std::size_t corpusBytes = argc > 1 ? std::size_t(std::atol(argv[1])) : 10u << 20;
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (argc > 3 && std::string(argv[3]) == "memory")
+        measureMemory(20u << 20);
     // Keep freed memory in the process: otherwise every run of a large input maps fresh pages, and on a
     // virtual machine the page faults, not the converters, dominate the larger steps.
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    const std::size_t corpusBytes = argc > 1 ? std::size_t(std::atol(argv[1])) : 10u << 20;
-    const std::string corpus = generateCorpus(corpusBytes);
-    const double mb = double(corpus.size()) / (1 << 20);
-    std::printf("corpus: %.1f MB\n", mb);
     std::size_t sink = 0;
-    const double ours = bestOf(3, [&] { sink += convertOurs(corpus); });
-    const double md4c = bestOf(3, [&] { sink += convertMd4c(corpus); });
-    const double cmark = bestOf(3, [&] { sink += convertCmark(corpus); });
-    std::printf("%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n", "lexiweave", mb / ours, "md4c",
-                mb / md4c, "cmark", mb / cmark);
-    std::printf("lexiweave / cmark: %.2f, lexiweave / md4c: %.2f\n\n", cmark / ours, md4c / ours);
+    if (only == "write") {
+        // The corpora as files, for profiling the command-line tool on them.
+        std::FILE* docs = std::fopen("documentation.md", "wb");
+        std::FILE* topics = std::fopen("topics.md", "wb");
+        const std::string a = generateCorpus(corpusBytes), b = generateTopics(corpusBytes);
+        const bool written = docs && topics && std::fwrite(a.data(), 1, a.size(), docs) == a.size() &&
+                             std::fwrite(b.data(), 1, b.size(), topics) == b.size();
+        return (docs && std::fclose(docs)) || (topics && std::fclose(topics)) || !written;
+    }
+    if (corpusBytes > 0) {
+        compareEngines("documentation corpus", generateCorpus(corpusBytes), sink);
+        compareEngines("topic corpus", generateTopics(corpusBytes), sink);
+    }
+    if (only == "none")
+        return sink == 0;
 
     std::printf("%-18s %10s %10s %10s %8s %8s\n", "pathological", "1x ms", "10x ms", "100x ms", "10x/1x",
                 "100x/10x");
     // 1x is about 100 KB of text, so that every step already works beyond the smaller caches.
     for (const Pathology& p : pathologies()) {
+        if (!only.empty() && std::string(p.name).find(only) == std::string::npos)
+            continue;
         const int base = std::max(1, int(100000 / p.make(10).size()) * 10);
         double t[3];
         for (int step = 0, n = base; step < 3; ++step, n *= 10) {

@@ -15,7 +15,7 @@ QString installedDataFolder() {
 }
 
 QIcon iconFromList(const QStringList& names, int index) {
-    if (index < 0 || index >= names.size())
+    if (index < 0 || index >= names.size() || names[index].isEmpty())
         return {};
     return QIcon(QStringLiteral(":/icons/") + names[index] + QStringLiteral(".svg"));
 }

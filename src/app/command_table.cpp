@@ -41,6 +41,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"actMoveRight", "Move Right", "Ctrl+Right", "To child level", -1, 0},
         {"actLanguages", "Show Languages", "Ctrl+L", "", -1, 0},
         {"actModeTranslator", "Translator mode", "Ctrl+T", "", -1, 0},
+        {"actMarkTranslationCurrent", "Mark translation as current", "Ctrl+M",
+         "The source change needs no new translation: take today's source as its basis", -1, 0},
         {"actHelp", "Help", "F1", "", -1, 0},
         {"actVideoTutorial", "Video tutorial", "", "Tutorial video on YouTube", -1, 0},
         {"actVisitHomepage", "Visit Homepage", "", "Show project homepage", -1, 0},
@@ -68,8 +70,13 @@ const QStringList& commandIconNames() {
 }
 
 const QStringList& treeIconNames() {
-    static const QStringList names{QStringLiteral("item-empty"), QStringLiteral("item-src-tr"),
-                                   QStringLiteral("item-src_notr"), QStringLiteral("item-nosrc-tr")};
+    // The folder (4) is drawn without an icon.
+    static const QStringList names{QStringLiteral("item-empty"),
+                                   QStringLiteral("item-src-tr"),
+                                   QStringLiteral("item-src_notr"),
+                                   QStringLiteral("item-nosrc-tr"),
+                                   QString(),
+                                   QStringLiteral("item-outdated")};
     return names;
 }
 
@@ -86,7 +93,8 @@ const std::vector<MenuSpec>& mainMenus() {
              .split(QLatin1Char(' '))},
         {QStringLiteral("View"), QString("actEditorPreviewHTML >Style").split(QLatin1Char(' '))},
         {QStringLiteral("Content"), contentMenuCommands()},
-        {QStringLiteral("Translation"), QString("actLanguages actModeTranslator").split(QLatin1Char(' '))},
+        {QStringLiteral("Translation"),
+         QString("actLanguages actModeTranslator - actMarkTranslationCurrent").split(QLatin1Char(' '))},
         {QStringLiteral("Help"), QString("actHelp actVideoTutorial actMarkdownInfo actVisitHomepage actAbout")
                                      .split(QLatin1Char(' '))},
     };

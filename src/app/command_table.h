@@ -20,7 +20,7 @@ const CommandSpec* findCommand(const QString& name);
 
 // The command icons in their list order (file names without ".svg").
 const QStringList& commandIconNames();
-// The tree icons in their list order.
+// The tree icons in their list order; an empty name stands for no icon.
 const QStringList& treeIconNames();
 
 // A menu: its title and the names of its commands in order, "-" for a separator and ">Style"

@@ -1,5 +1,7 @@
 #include "app/content_tree_model.h"
 
+#include "content/node_images.h"
+
 ContentTreeModel::ContentTreeModel(ContentTree& tree, QVector<QIcon> icons, QObject* parent)
     : QAbstractItemModel(parent), FTree(tree), FIcons(std::move(icons)) {
     FTree.addObserver(this);
@@ -37,7 +39,11 @@ QVariant ContentTreeModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return item->caption();
     case Qt::ToolTipRole:
+        if (item->imageIndex() == imageItemOutdated)
+            return item->caption() + QStringLiteral("\nTranslation outdated: the source changed after it was "
+                                                    "translated");
         return item->caption();
     case Qt::DecorationRole:
         if (item->imageIndex() >= 0 && item->imageIndex() < FIcons.size())

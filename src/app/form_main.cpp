@@ -13,6 +13,7 @@
 #include "app/views/viewer_page.h"
 #include "app/welcome_panel.h"
 #include "app/window_geometry.h"
+#include "content/word_diff.h"
 #include "languages/language_library.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
@@ -31,10 +32,12 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -251,6 +254,15 @@ void TFormMain::createCentralArea() {
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setTabChangesFocus(false);
     }
+    // One language at a time: a title leads to its own text, never to the other language's.
+    setTabOrder(edTitle, edValue);
+    setTabOrder(edValue, edTitleTranslate);
+    setTabOrder(edTitleTranslate, edValueTranslate);
+    edSourceChanges = new QTextBrowser(PanelCenter);
+    edSourceChanges->setObjectName(QStringLiteral("edSourceChanges"));
+    edSourceChanges->setFocusPolicy(Qt::NoFocus);
+    edSourceChanges->setOpenLinks(false);
+    edSourceChanges->hide();
 
     ToolBarEditor = new QToolBar(PanelCenter);
     ToolBarEditor->setObjectName(QStringLiteral("ToolBarEditor"));
@@ -344,7 +356,13 @@ void TFormMain::updateLayout() {
     const int x = padding + columns.translationX;
     LayoutHeaderRight->setGeometry(x, headerTop, columns.width, 57);
     edTitleTranslate->setGeometry(x, edTitle->y(), columns.width, titleHeight);
-    edValueTranslate->setGeometry(x, edValue->y(), columns.width, memoHeight);
+    // The source changes take the upper part of the translation column while they are shown.
+    const bool changes = translator && edSourceChanges->isVisibleTo(PanelCenter);
+    const int changesHeight = changes ? std::max(memoHeight * 2 / 5, 20) : 0;
+    edSourceChanges->setGeometry(x, edValue->y(), columns.width, changesHeight);
+    const int gap = changes ? padding : 0;
+    edValueTranslate->setGeometry(x, edValue->y() + changesHeight + gap, columns.width,
+                                  std::max(memoHeight - changesHeight - gap, 20));
     LayoutHeaderRight->setVisible(translator);
     edTitleTranslate->setVisible(translator);
     edValueTranslate->setVisible(translator);
@@ -426,6 +444,7 @@ void TFormMain::updateTranslationControls() {
     btnChooseLanguage->setVisible(choose);
     if (choose)
         btnChooseLanguage->raise();
+    updateSourceChanges();
 }
 
 void TFormMain::updateCaption() {
@@ -446,7 +465,60 @@ void TFormMain::updateStatistics() {
         return;
     }
     FSession->updateStatistics();
-    lblStats->setText(FSession->statisticsText());
+    lblStats->setText(FSession->statusBarText());
+    updateSourceChanges();
+}
+
+namespace {
+
+QString sourceChangesHtml(const ContentSession::SourceChange& change) {
+    QString html = QStringLiteral("<p><b>The source changed since this translation was made.</b> ");
+    if (!change.recorded)
+        return html + QStringLiteral("No record of the source it was made from exists.</p>");
+    html +=
+        QStringLiteral("Deleted words are struck through, inserted words underlined. When the change needs "
+                       "no new translation, use \"Mark translation as current\".</p>");
+    auto piece = [](const QString& before, const QString& after) {
+        QString text;
+        for (const WordChange& word : wordDifference(before, after)) {
+            const QString escaped =
+                word.text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+            switch (word.kind) {
+            case WordChange::Kind::Same:
+                text += escaped;
+                break;
+            case WordChange::Kind::Deleted:
+                text += QStringLiteral("<s style=\"background-color:#ffd7d5;color:#82071e\">") + escaped +
+                        QStringLiteral("</s>");
+                break;
+            case WordChange::Kind::Inserted:
+                text += QStringLiteral("<u style=\"background-color:#ccffd8;color:#055d20\">") + escaped +
+                        QStringLiteral("</u>");
+                break;
+            }
+        }
+        return text;
+    };
+    if (change.oldTitle != change.newTitle)
+        html +=
+            QStringLiteral("<p>Title: ") + piece(change.oldTitle, change.newTitle) + QStringLiteral("</p>");
+    return html + QStringLiteral("<p>") + piece(change.oldValue, change.newValue) + QStringLiteral("</p>");
+}
+
+} // namespace
+
+void TFormMain::updateSourceChanges() {
+    const std::optional<ContentSession::SourceChange> change =
+        isDocumentOpened() && isTranslatorMode() ? FSession->currentSourceChange() : std::nullopt;
+    action(QStringLiteral("actMarkTranslationCurrent"))->setEnabled(change.has_value());
+    const bool wasShown = edSourceChanges->isVisibleTo(PanelCenter);
+    if (change)
+        edSourceChanges->setHtml(sourceChangesHtml(*change));
+    else
+        edSourceChanges->clear();
+    edSourceChanges->setVisible(change.has_value());
+    if (wasShown != change.has_value())
+        updateLayout();
 }
 
 void TFormMain::updateStatsSelection() {

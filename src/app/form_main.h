@@ -28,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
+class QTextBrowser;
 class QTimer;
 class QToolBar;
 class TAutoFormatHelper;
@@ -82,6 +83,9 @@ public:
     void updateStatsSelection();
     void updateTranslationImages();
     void updateTranslationControls();
+    // Shows or hides the source changes of the current item and enables "Mark translation as
+    // current" for an outdated translation.
+    void updateSourceChanges();
     void showHTML(const QString& title, const QString& html);
     void showResourcePage(const QString& resourceName);
     void loadStyleFromFile(const QString& path);
@@ -95,6 +99,8 @@ public:
     QPlainTextEdit* edValue = nullptr;
     QLineEdit* edTitleTranslate = nullptr;
     QPlainTextEdit* edValueTranslate = nullptr;
+    // Beside an outdated translation in translator mode: what changed in its source since.
+    QTextBrowser* edSourceChanges = nullptr;
     QLabel* lblHeaderSource = nullptr;
     QLabel* lblHeaderTranslate = nullptr;
     QLabel* lblStats = nullptr;
@@ -122,6 +128,7 @@ public:
     void actInsertItemExecute();
     void actDeleteItemExecute();
     void actModeTranslatorExecute();
+    void actMarkTranslationCurrentExecute();
     // The dialog flows (form_main_dialogs.cpp): the hooks above run them unless a test replaces them.
     bool runNewDocumentDialog(TDocumentProperties& properties);
     bool runExportDialog(TExportData& data, const QString& projectFilename);

@@ -63,6 +63,14 @@ void TFormMain::actModeTranslatorExecute() {
     updateTranslationControls();
 }
 
+void TFormMain::actMarkTranslationCurrentExecute() {
+    if (!isDocumentOpened())
+        return;
+    FSession->markCurrentTranslationCurrent();
+    updateStatistics();
+    updateCaption();
+}
+
 void TFormMain::reloadCurrentItem() {
     if (!isDocumentOpened())
         return;
@@ -175,6 +183,7 @@ void TFormMain::wireCommands() {
             showLanguages();
     });
     on("actModeTranslator", [this] { actModeTranslatorExecute(); });
+    on("actMarkTranslationCurrent", [this] { actMarkTranslationCurrentExecute(); });
     on("actVideoTutorial", [this] {
         if (!FServices.openUrl || !FServices.openUrl(QUrl(productVideoTutorial())))
             showMessage(QStringLiteral("Can not open URL: ") + productVideoTutorial());

@@ -3,6 +3,7 @@
 
 #include "app/form_main.h"
 
+#include "app/command_table.h"
 #include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
 #include "app/editor/auto_format_helper.h"
@@ -47,7 +48,7 @@ void TFormMain::connectEditors() {
 
 void TFormMain::connectTree() {
     QVector<QIcon> icons;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < treeIconNames().size(); ++i)
         icons << treeIcon(i);
     FTreeModel = new ContentTreeModel(FSession->tree(), icons);
     contentTree->setModel(FTreeModel);
@@ -151,6 +152,18 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             editorFocusLeft(static_cast<QWidget*>(watched));
             break;
+        case QEvent::KeyPress: {
+            // Tab is a character in the texts; Ctrl+Tab and Ctrl+Shift+Tab leave them along the
+            // focus chain, so the keyboard reaches every editor.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && (key->modifiers() & Qt::ControlModifier) &&
+                (watched == edValue || watched == edValueTranslate)) {
+                focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+            break;
+        }
         case QEvent::ShortcutOverride: {
             // Moving items up and down works wherever the focus is, so the editors must not
             // claim these keys; Ctrl+Left/Right and Shift+Insert stay with the editors.

@@ -156,6 +156,46 @@ void ContentSession::unloadDocumentContent() {
     FEditors.sourceValue->setText(QString());
     FEditors.translateTitle->setText(QString());
     FEditors.translateValue->setText(QString());
+    FEditors.sourceValue->forgetHistories();
+    FEditors.translateValue->forgetHistories();
     FValues->ResetOnClose();
     FStatistics.updateStatistics(0, 0);
+}
+
+TTreeItemData* ContentSession::currentItemData() const {
+    TreeItem* node = FValues->edNode();
+    return node && FValues->CurrentIDDB() > 0 ? node->data() : nullptr;
+}
+
+TranslationState ContentSession::currentTranslationState() const {
+    const TTreeItemData* data = currentItemData();
+    return data && isActiveTranslationLanguage() ? data->translationState() : TranslationState::Untranslated;
+}
+
+std::optional<ContentSession::SourceChange> ContentSession::currentSourceChange() {
+    const TTreeItemData* data = currentItemData();
+    if (!data || currentTranslationState() != TranslationState::Outdated)
+        return std::nullopt;
+    SourceChange change;
+    change.newTitle = data->title();
+    change.newValue = data->Value();
+    if (const auto basis = database().translationBasis().find(FidLanguageTranslate, data->id())) {
+        change.recorded = true;
+        change.oldTitle = basis->sourceTitle;
+        change.oldValue = basis->sourceValue;
+    }
+    return change;
+}
+
+bool ContentSession::markCurrentTranslationCurrent() {
+    if (!isDocumentOpened() || !isActiveTranslationLanguage())
+        return false;
+    saveCurrentItem(true, true);
+    TTreeItemData* data = currentItemData();
+    if (!data || !data->translated() || !markTranslationCurrent(database(), *data, FidLanguageTranslate))
+        return false;
+    setProjectModified(true);
+    FValues->updateNodesIcons();
+    updateStatistics();
+    return true;
 }

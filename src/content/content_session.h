@@ -13,6 +13,7 @@
 #include "project/project_session.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The four editors of the main window; a null one is replaced by an editor in memory.
@@ -59,6 +60,28 @@ public:
     void updateStatistics();
     // The status line, such as "English (Source): 10 / 7, German (Translate): 40%".
     QString statisticsText() const { return FStatistics.getStatisticsInfo(); }
+    // The desktop program's status bar, such as
+    // "English (Source): 10 / 7, German: 3 of 10 current, 1 outdated, 6 to do".
+    QString statusBarText() const { return FStatistics.statusBarText(); }
+
+    // The translation state of the current item in the translation language (Untranslated
+    // without one or without a current item).
+    TranslationState currentTranslationState() const;
+    // The source the current item's outdated translation was made from, and the source today;
+    // nothing unless the current item's translation is outdated. recorded is false when no
+    // record of its source exists (a translation added by another tool).
+    struct SourceChange {
+        bool recorded = false;
+        QString oldTitle;
+        QString oldValue;
+        QString newTitle;
+        QString newValue;
+    };
+    std::optional<SourceChange> currentSourceChange();
+    // "Mark translation as current": writes the current item's pending edits, then records its
+    // stored source as the basis of its translation without editing it. False when there is no
+    // translation to mark (or the record cannot be written while damaged).
+    bool markCurrentTranslationCurrent();
 
     // The project's further languages. Adding an id the built-in table does not know, or any
     // change without an open project, is refused (false). Changes mark the project modified.
@@ -81,6 +104,7 @@ private:
     };
 
     void enableTranslationEditors(bool value);
+    TTreeItemData* currentItemData() const;
 
     ContentTree FTree;
     MemoryEditors FMemoryEditors;

@@ -106,7 +106,10 @@ void TEngineValues::loadRow(int id) {
     }
     etalonSourceTitle = title;
     etalonSourceValue = value;
-    setTextSource(title, value, true);
+    // The bodies come with their item's undo history.
+    edSourceTitle.setText(title);
+    edSourceValue.showText(value, QStringLiteral("source %1").arg(id));
+    edSourceValue.setEnabled(true);
     FisSelectedVariable = type == idTypeVariable;
     // A variable's name cannot be edited, in either language; its text can. Without a translation
     // language there is no translation to edit.
@@ -118,12 +121,14 @@ void TEngineValues::loadRow(int id) {
         EngineDB.sqlQuery(
             TEngineDatabase::BuildSQLSelectByNumber2(QStringLiteral("translates"), QStringLiteral("idOwner"),
                                                      id, QStringLiteral("idLanguage"), FidLanguageTranslate));
+        const QString historyKey = QStringLiteral("translation %1 %2").arg(FidLanguageTranslate).arg(id);
         if (EngineDB.isEmptyRecords()) {
-            setTextTranslate(QString(), QString());
+            edTranslateTitle.setText(QString());
+            edTranslateValue.showText(QString(), historyKey);
             FiddbCurrentTranslate = 0;
         } else {
-            setTextTranslate(EngineDB.getString(QStringLiteral("title")),
-                             EngineDB.getString(QStringLiteral("value")));
+            edTranslateTitle.setText(EngineDB.getString(QStringLiteral("title")));
+            edTranslateValue.showText(EngineDB.getString(QStringLiteral("value")), historyKey);
             FiddbCurrentTranslate = EngineDB.getInteger(QStringLiteral("id"));
         }
         takeTranslationReference();

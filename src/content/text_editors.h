@@ -18,7 +18,18 @@ public:
 class OneLineEditor : public TextEditorField {};
 
 // A body editor: many lines of text.
-class MultiLineEditor : public TextEditorField {};
+class MultiLineEditor : public TextEditorField {
+public:
+    // Shows the text of one item (historyKey names the item and language). An editor with an undo
+    // history keeps one per key for the session, so undo still works after visiting other items;
+    // setText shows a text that belongs to no item.
+    virtual void showText(const QString& value, const QString& historyKey) {
+        (void)historyKey;
+        setText(value);
+    }
+    // Drops the kept histories: the next project reuses the keys.
+    virtual void forgetHistories() {}
+};
 
 // An editor that is only memory.
 template <class Editor> class MemoryEditor : public Editor {

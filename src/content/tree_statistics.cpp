@@ -65,9 +65,18 @@ QString TTreeStatistics::translationProgressText() const {
     return isTranslationMode() ? FTranslationProgress.text(lngTranslateName) : QString();
 }
 
+QString TTreeStatistics::sourceInfo() const {
+    return lngSourceTitle + QStringLiteral(": ") + QString::number(FtotalDocs) + QStringLiteral(" / ") +
+           QString::number(FsourceDocsCompleted);
+}
+
+QString TTreeStatistics::statusBarText() const {
+    return isTranslationMode() ? sourceInfo() + QStringLiteral(", ") + translationProgressText()
+                               : sourceInfo();
+}
+
 QString TTreeStatistics::getStatisticsInfo() const {
-    QString text = lngSourceTitle + QStringLiteral(": ") + QString::number(FtotalDocs) +
-                   QStringLiteral(" / ") + QString::number(FsourceDocsCompleted);
+    QString text = sourceInfo();
     if (isTranslationMode())
         text += QStringLiteral(", ") + lngTranslateTitle + QStringLiteral(": ") +
                 QString::number(calcPercent(FtotalDocs, FtranslateDocsCompleted)) + QLatin1Char('%');

@@ -18,6 +18,9 @@ public:
     // Takes the language titles and recounts.
     void updateStatistics(int lngSource, int lngTranslate);
     QString getStatisticsInfo() const;
+    // The status bar's text: "English (Source): 10 / 7" and, with a translation language,
+    // ", German: 3 of 10 current, 1 outdated, 6 to do".
+    QString statusBarText() const;
     // current * 100 / total rounded to the nearest integer, halves to even; 0 for no total. Never
     // 100 while current is short of total (440 of 441 is 99).
     static int calcPercent(int total, int current);
@@ -39,6 +42,7 @@ protected:
 
 private:
     void resetCounters();
+    QString sourceInfo() const;
     QString languageTitle(int idLanguage, const QString& role);
 
     std::unique_ptr<TLanguageLibrary> FLanguagesLibrary;

@@ -1,36 +1,28 @@
 #include "markdown/block.h"
 
+#include "markdown/arena.h"
 #include "markdown/html_block_analysis.h"
 
 #include <algorithm>
 
 namespace markdown {
 
-TBlock::~TBlock() {
-    // Siblings can be many (one per paragraph); free them in a loop, not by recursion.
-    std::unique_ptr<TBlock> next = std::move(FNext);
-    while (next)
-        next = std::move(next->FNext);
-}
-
-void TBlock::addLine(std::unique_ptr<TLine> line) {
-    TLine* added = line.get();
+void TBlock::addLine(TLine* line) {
     if (FLineTail) {
-        FLineTail->FNextEmpty = added->FIsEmpty;
-        added->FPrevEmpty = FLineTail->FIsEmpty;
-        added->FPrevious = FLineTail;
-        FLineTail->FNext = std::move(line);
+        FLineTail->FNextEmpty = line->FIsEmpty;
+        line->FPrevEmpty = FLineTail->FIsEmpty;
+        line->FPrevious = FLineTail;
+        FLineTail->FNext = line;
     } else {
-        FLines = std::move(line);
+        FLines = line;
     }
-    FLineTail = added;
+    FLineTail = line;
 }
 
 void TBlock::deleteLine(TLine* line) {
     TLine* previous = line->FPrevious;
-    std::unique_ptr<TLine>& holder = previous ? previous->FNext : FLines;
-    std::unique_ptr<TLine> doomed = std::move(holder);
-    holder = std::move(doomed->FNext);
+    TLine*& holder = previous ? previous->FNext : FLines;
+    holder = line->FNext;
     if (holder)
         holder->FPrevious = previous;
     if (FLineTail == line)
@@ -39,7 +31,7 @@ void TBlock::deleteLine(TLine* line) {
 
 void TBlock::trimLeadingEmptyLines() {
     while (FLines && FLines->isEmpty())
-        deleteLine(FLines.get());
+        deleteLine(FLines);
 }
 
 void TBlock::trimTrailingEmptyLines() {
@@ -54,55 +46,54 @@ void TBlock::trimEmptyLines() {
     trimLeadingEmptyLines();
 }
 
-TBlock* TBlock::splitOff(TLine* line) {
-    auto block = std::make_unique<TBlock>();
-    block->FLines = std::move(FLines);
+TBlock* TBlock::splitOff(TArena& arena, TLine* line) {
+    TBlock* block = arena.newBlock();
+    block->FLines = FLines;
     block->FLineTail = line;
-    FLines = std::move(line->FNext);
+    FLines = line->FNext;
+    line->FNext = nullptr;
     if (FLines)
         FLines->FPrevious = nullptr;
     else
         FLineTail = nullptr;
-    TBlock* added = block.get();
     if (FBlockTail)
-        FBlockTail->FNext = std::move(block);
+        FBlockTail->FNext = block;
     else
-        FBlocks = std::move(block);
-    FBlockTail = added;
-    return added;
+        FBlocks = block;
+    FBlockTail = block;
+    return block;
 }
 
 void TBlock::stripListMarkers(const TConfiguration& configuration) {
     const HtmlBlockScope scope;
-    for (TLine* line = FLines.get(); line; line = line->next()) {
+    for (TLine* line = FLines; line; line = line->next()) {
         if (line->isEmpty())
             continue;
-        // Removing from the front of an unshared string only moves its start, so deep nesting does not
-        // copy every line once per level.
-        QString& value = line->FValue;
+        // Only the start of the line's view moves, so deep nesting copies no line.
+        QStringView& value = line->FValue;
         switch (line->getLineType(configuration)) {
         case ltULIST:
-            value.remove(0, line->leading() + 2);
+            value = value.mid(line->leading() + 2);
             break;
         case ltOLIST:
-            value.remove(0, value.indexOf(u'.') + 2);
+            value = value.mid(value.indexOf(u'.') + 2);
             break;
         default:
-            value.remove(0, std::min<qsizetype>(line->leading(), 4));
+            value = value.mid(std::min<qsizetype>(line->leading(), 4));
         }
         line->InitLeading();
     }
 }
 
 void TBlock::stripQuoteMarkers() {
-    for (TLine* line = FLines.get(); line; line = line->next()) {
+    for (TLine* line = FLines; line; line = line->next()) {
         if (line->isEmpty() || line->charAt(line->leading()) != u'>')
             continue;
-        QString& value = line->FValue;
+        QStringView& value = line->FValue;
         qsizetype cut = line->leading() + 1;
         if (cut < value.size() && value.at(cut) == u' ')
             ++cut;
-        value.remove(0, cut);
+        value = value.mid(cut);
         line->InitLeading();
     }
 }
@@ -110,8 +101,8 @@ void TBlock::stripQuoteMarkers() {
 void TBlock::parseHeadlineText() {
     if (FHlDepth > 0)
         return;
-    TLine* line = FLines.get();
-    const QString& v = line->value();
+    TLine* line = FLines;
+    const QStringView v = line->value();
     qsizetype pos = line->leading();
     int level = 0;
     while (pos < v.size() && v.at(pos) == u'#') {
@@ -139,12 +130,12 @@ void TBlock::widenListParagraphs() {
     if (FType != btORDERED_LIST && FType != btUNORDERED_LIST)
         return;
     bool hasParagraph = false;
-    for (TBlock* item = FBlocks.get(); item && !hasParagraph; item = item->next())
+    for (TBlock* item = FBlocks; item && !hasParagraph; item = item->next())
         for (TBlock* child = item->blocks(); child && !hasParagraph; child = child->next())
             hasParagraph = child->type_() == btPARAGRAPH;
     if (!hasParagraph)
         return;
-    for (TBlock* item = FBlocks.get(); item; item = item->next())
+    for (TBlock* item = FBlocks; item; item = item->next())
         for (TBlock* child = item->blocks(); child; child = child->next())
             if (child->type_() == btNONE)
                 child->setType(btPARAGRAPH);

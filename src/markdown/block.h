@@ -1,14 +1,15 @@
 // A node of the block tree: a typed run of lines (paragraph, headline, code, HTML) or a container of child
-// blocks (quote, list, list item). A block owns its line chain, its first child and its next sibling.
+// blocks (quote, list, list item). The arena owns blocks and lines; a block links its line chain, its
+// children and its next sibling.
 #pragma once
 
 #include "markdown/line.h"
 
-#include <QString>
-#include <memory>
+#include <QStringView>
 
 namespace markdown {
 
+class TArena;
 class TConfiguration;
 
 enum TBlockType {
@@ -29,17 +30,17 @@ enum TBlockType {
 class TBlock {
 public:
     TBlock() = default;
-    ~TBlock();
     TBlock(const TBlock&) = delete;
     TBlock& operator=(const TBlock&) = delete;
 
-    void addLine(std::unique_ptr<TLine> line);
+    void addLine(TLine* line);
     void deleteLine(TLine* line);
     void trimLeadingEmptyLines();
     void trimTrailingEmptyLines();
     void trimEmptyLines();
-    // `line` must belong to this block.
-    TBlock* splitOff(TLine* line);
+    // Moves the lines up to `line`, which must belong to this block, into a new last child made by
+    // `arena`.
+    TBlock* splitOff(TArena& arena, TLine* line);
     void stripListMarkers(const TConfiguration& configuration);
     void stripQuoteMarkers();
     void parseHeadlineText();
@@ -48,28 +49,29 @@ public:
 
     TBlockType type_() const { return FType; }
     void setType(TBlockType type) { FType = type; }
-    const QString& id() const { return FId; }
-    void setId(const QString& id) { FId = id; }
-    TBlock* blocks() const { return FBlocks.get(); }
+    // Id and meta view the text of a line, so they live as long as the conversion.
+    QStringView id() const { return FId; }
+    void setId(QStringView id) { FId = id; }
+    TBlock* blocks() const { return FBlocks; }
     TBlock* blockTail() const { return FBlockTail; }
-    TLine* lines() const { return FLines.get(); }
+    TLine* lines() const { return FLines; }
     TLine* lineTail() const { return FLineTail; }
     int hlDepth() const { return FHlDepth; }
     void setHlDepth(int depth) { FHlDepth = depth; }
-    TBlock* next() const { return FNext.get(); }
-    const QString& meta() const { return FMeta; }
-    void setMeta(const QString& meta) { FMeta = meta; }
+    TBlock* next() const { return FNext; }
+    QStringView meta() const { return FMeta; }
+    void setMeta(QStringView meta) { FMeta = meta; }
 
 private:
     TBlockType FType = btNONE;
-    QString FId;
-    std::unique_ptr<TBlock> FBlocks;
-    TBlock* FBlockTail = nullptr;
-    std::unique_ptr<TLine> FLines;
-    TLine* FLineTail = nullptr;
     int FHlDepth = 0;
-    std::unique_ptr<TBlock> FNext;
-    QString FMeta;
+    QStringView FId;
+    QStringView FMeta;
+    TBlock* FBlocks = nullptr;
+    TBlock* FBlockTail = nullptr;
+    TLine* FLines = nullptr;
+    TLine* FLineTail = nullptr;
+    TBlock* FNext = nullptr;
 };
 
 } // namespace markdown

@@ -1,4 +1,5 @@
 // The block builder of the Daring Fireball processor: groups the lines of a block into typed child blocks.
+#include "markdown/arena.h"
 #include "markdown/block.h"
 #include "markdown/daring_fireball.h"
 #include "markdown/html_block_analysis.h"
@@ -36,20 +37,21 @@ bool endsContainer(TLine* line, TLineType kind, const TConfiguration& config) {
 
 } // namespace
 
-void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth) {
+void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth) {
     const TConfiguration& config = *FConfig;
     if (listMode) {
         root->stripListMarkers(config);
         if (FuseExtensions && root->lines()) {
             const HtmlBlockScope scope;
             if (root->lines()->getLineType(config) != ltCODE)
-                root->setId(root->lines()->stripID());
+                root->setId(root->lines()->stripID(arena));
         }
     }
     const HtmlBlockScope scope;
-    const auto upTo = [root](TLine* stop) {
-        return root->splitOff(stop ? stop->previous() : root->lineTail());
+    const auto upTo = [root, &arena](TLine* stop) {
+        return root->splitOff(arena, stop ? stop->previous() : root->lineTail());
     };
+    const auto splitOff = [root, &arena](TLine* last) { return root->splitOff(arena, last); };
 
     TLine* line = root->lines();
     while (line && line->isEmpty())
@@ -59,7 +61,7 @@ void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth
         if (type == ltOTHER && FuseExtensions && startsPipeTable(*line)) {
             // Only empty lines can precede the current line here.
             root->trimLeadingEmptyLines();
-            root->splitOff(pipeTableEnd(line, config))->setType(btTABLE);
+            splitOff(pipeTableEnd(line, config))->setType(btTABLE);
             root->trimLeadingEmptyLines();
             line = root->lines();
             continue;
@@ -86,15 +88,15 @@ void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth
         case ltHEADLINE1:
         case ltHEADLINE2: {
             if (line->previous())
-                root->splitOff(line->previous());
+                splitOff(line->previous());
             if (type != ltHEADLINE)
                 line->next()->setEmpty();
-            TBlock* headline = root->splitOff(line);
+            TBlock* headline = splitOff(line);
             headline->setType(btHEADLINE);
             if (type != ltHEADLINE)
                 headline->setHlDepth(type == ltHEADLINE1 ? 1 : 2);
             if (FuseExtensions)
-                headline->setId(line->stripID());
+                headline->setId(line->stripID(arena));
             headline->parseHeadlineText();
             root->trimLeadingEmptyLines();
             line = root->lines();
@@ -124,9 +126,9 @@ void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth
                 break;
             }
             list->setType(type == ltOLIST ? btORDERED_LIST : btUNORDERED_LIST);
-            splitListItems(list);
+            splitListItems(arena, list);
             for (TBlock* item = list->blocks(); item; item = item->next())
-                buildBlocks(item, true, depth + 1);
+                buildBlocks(arena, item, true, depth + 1);
             list->widenListParagraphs();
             break;
         }
@@ -141,29 +143,29 @@ void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth
             } else {
                 quote->setType(btBLOCKQUOTE);
                 quote->stripQuoteMarkers();
-                buildBlocks(quote, false, depth + 1);
+                buildBlocks(arena, quote, false, depth + 1);
             }
             line = root->lines();
             break;
         }
         case ltHR:
             if (line->previous())
-                root->splitOff(line->previous());
-            root->splitOff(line)->setType(btRULER);
+                splitOff(line->previous());
+            splitOff(line)->setType(btRULER);
             root->trimLeadingEmptyLines();
             line = root->lines();
             break;
         case ltXML:
             if (line->previous())
-                root->splitOff(line->previous());
-            root->splitOff(line->xmlEndLine())->setType(btXML);
+                splitOff(line->previous());
+            splitOff(line->xmlEndLine())->setType(btXML);
             root->trimLeadingEmptyLines();
             line = root->lines();
             break;
         case ltFENCED_CODE: {
             // The empty lines before the opening fence go first, so the fence is the block's first line.
             if (line->previous())
-                root->splitOff(line->previous());
+                splitOff(line->previous());
             line = line->next();
             while (line && line->getLineType(config) != ltFENCED_CODE)
                 line = line->next();
@@ -185,15 +187,15 @@ void TMarkdownDaringFireball::buildBlocks(TBlock* root, bool listMode, int depth
     }
 }
 
-void TMarkdownDaringFireball::splitListItems(TBlock* list) {
+void TMarkdownDaringFireball::splitListItems(TArena& arena, TBlock* list) {
     const HtmlBlockScope scope;
     for (TLine* line = list->lines()->next(); line; line = line->next()) {
         const TLineType type = line->getLineType(*FConfig);
         if (type == ltOLIST || type == ltULIST)
-            list->splitOff(line->previous())->setType(btLIST_ITEM);
+            list->splitOff(arena, line->previous())->setType(btLIST_ITEM);
     }
     if (list->lines())
-        list->splitOff(list->lineTail())->setType(btLIST_ITEM);
+        list->splitOff(arena, list->lineTail())->setType(btLIST_ITEM);
 }
 
 } // namespace markdown

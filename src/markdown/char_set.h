@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QChar>
-#include <bitset>
+#include <cstdint>
 #include <string_view>
 
 namespace markdown {
@@ -12,12 +12,16 @@ public:
     constexpr CharSet() = default;
     explicit CharSet(std::u16string_view chars) {
         for (char16_t c : chars)
-            FBits.set(c & 0x7F);
+            FBits[(c & 0x7F) >> 6] |= uint64_t(1) << (c & 63);
     }
-    bool has(QChar c) const { return c.unicode() < 128 && FBits.test(c.unicode()); }
+    // Asked for nearly every character of a text, so two plain words rather than a checked bitset.
+    bool has(QChar c) const {
+        const char16_t u = c.unicode();
+        return u < 128 && ((FBits[u >> 6] >> (u & 63)) & 1);
+    }
 
 private:
-    std::bitset<128> FBits;
+    uint64_t FBits[2] = {0, 0};
 };
 
 } // namespace markdown

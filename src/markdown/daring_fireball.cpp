@@ -1,8 +1,8 @@
 #include "markdown/daring_fireball.h"
 
+#include "markdown/arena.h"
 #include "markdown/block.h"
 #include "markdown/emitter.h"
-#include "markdown/reader.h"
 #include "markdown/text_chars.h"
 
 namespace markdown {
@@ -82,10 +82,10 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     FuseExtensions = FConfig->forceExtendedProfile();
     if (FextendedProfile)
         Femitter->setUseExtensions(true);
-    TReader reader(source);
-    const std::unique_ptr<TBlock> root = readDocumentLines(reader);
+    TArena arena;
+    TBlock* root = readDocumentLines(arena, source);
     root->trimEmptyLines();
-    buildBlocks(root.get(), false, 0);
+    buildBlocks(arena, root, false, 0);
     QString out;
     out.reserve(source.size() + source.size() / 2);
     for (TBlock* block = root->blocks(); block; block = block->next())
@@ -93,53 +93,81 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     return out;
 }
 
-std::unique_ptr<TBlock> TMarkdownDaringFireball::readDocumentLines(TReader& reader) {
-    auto root = std::make_unique<TBlock>();
+namespace {
+
+// The line as the block builder reads it: every tab up to the next multiple of four columns, and in panic
+// mode every "<" as "&lt;", which counts four columns.
+QString expandLine(QStringView raw, bool panic) {
+    QString line;
+    line.reserve(raw.size() + 8);
+    qsizetype column = 0;
+    for (const QChar c : raw) {
+        if (c == u'\t') {
+            do {
+                line.append(u' ');
+            } while (++column % 4 != 0);
+        } else if (c == u'<' && panic) {
+            line.append(u"&lt;");
+            column += 4;
+        } else {
+            line.append(c);
+            ++column;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView source) {
+    TBlock* root = arena.newBlock();
     const bool panic = FConfig->panicMode();
+    // A U+0000 ends the input.
+    const qsizetype nul = source.indexOf(QChar(0));
+    const QStringView text = nul >= 0 ? source.left(nul) : source;
+    const qsizetype length = text.size();
     // A definition without a title may still take one from the next line. Owned by the emitter.
     TLinkRef* pending = nullptr;
-    QString buffer;
-    QChar c = reader.read();
-    while (!c.isNull()) {
-        buffer.truncate(0); // keeps the capacity for the next line
-        qsizetype column = 0;
-        bool lineEnds = false;
-        while (!lineEnds) {
-            switch (c.unicode()) {
-            case 0:
-                lineEnds = true;
-                break;
-            case u'\t':
-                do {
-                    buffer.append(u' ');
-                } while (++column % 4 != 0);
-                c = reader.read();
-                break;
-            case u'\n':
-            case u'\r': {
-                const QChar partner = c == u'\n' ? u'\r' : u'\n';
-                c = reader.read();
-                if (c == partner)
-                    c = reader.read();
-                lineEnds = true;
-                break;
-            }
-            default:
-                if (c == u'<' && panic) {
-                    buffer.append(u"&lt;");
-                    column += 4;
-                } else {
-                    buffer.append(c);
-                    column += 1 + reader.appendRun(buffer, panic);
-                }
-                c = reader.read();
+    qsizetype pos = 0;
+    while (pos < length) {
+        // Lines without a tab (or "<" in panic mode) are slices of the source: most lines copy nothing.
+        qsizetype end = pos;
+        bool plain = true;
+        for (; end < length; ++end) {
+            const char16_t c = text[end].unicode();
+            if (c <= u'\r') { // one comparison for nearly every character
+                if (c == u'\n' || c == u'\r')
+                    break;
+                plain = plain && c != u'\t';
+            } else if (c == u'<' && panic) {
+                plain = false;
             }
         }
+        const QStringView raw = text.mid(pos, end - pos);
+        pos = end;
+        if (pos < length) {
+            // "\r\n" and "\n\r" are one line break each.
+            const QChar partner = text[pos] == u'\n' ? u'\r' : u'\n';
+            if (++pos < length && text[pos] == partner)
+                ++pos;
+        }
 
-        auto line = std::make_unique<TLine>(QString(buffer.constData(), buffer.size()));
+        TLine* line = arena.newLine(plain ? raw : arena.keep(expandLine(raw, panic)));
         line->Init();
+        if (line->isEmpty()) {
+            // A run of empty lines is one line that counts them; see TLine.
+            TLine* tail = root->lineTail();
+            if (tail && tail->isEmpty()) {
+                tail->addRepeat();
+                arena.dropLastLine();
+            } else {
+                root->addLine(line);
+            }
+            continue;
+        }
         Definition def;
         if (readDefinition(*line, def)) {
+            arena.dropLastLine();
             const QString key = asciiLower(def.id);
             if (key == u"$profile$") {
                 FuseExtensions = asciiLower(def.link) == u"extended";
@@ -157,20 +185,19 @@ std::unique_ptr<TBlock> TMarkdownDaringFireball::readDocumentLines(TReader& read
             Femitter->addLinkRef(key, std::move(ref));
             continue;
         }
-        if (!line->isEmpty()) {
-            if (pending) {
-                line->setPosition(line->leading());
-                const QString title = readTitle(*line);
-                if (!title.isEmpty()) {
-                    pending->setTitle(title);
-                    pending = nullptr;
-                    continue;
-                }
+        if (pending) {
+            line->setPosition(line->leading());
+            const QString title = readTitle(*line);
+            if (!title.isEmpty()) {
+                pending->setTitle(title);
+                pending = nullptr;
+                arena.dropLastLine();
+                continue;
             }
-            pending = nullptr;
         }
+        pending = nullptr;
         line->setPosition(0);
-        root->addLine(std::move(line));
+        root->addLine(line);
     }
     return root;
 }

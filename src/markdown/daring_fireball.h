@@ -10,9 +10,9 @@
 
 namespace markdown {
 
+class TArena;
 class TBlock;
 class TEmitter;
-class TReader;
 
 // Quotes and lists nest by recursion in the block builder and the emitter. A quote or list deeper than
 // this is kept as a paragraph with its markers as text: no real document nests so deep, and it bounds
@@ -32,9 +32,9 @@ public:
     TConfiguration& config() const { return *FConfig; }
 
 private:
-    std::unique_ptr<TBlock> readDocumentLines(TReader& reader);
-    void buildBlocks(TBlock* root, bool listMode, int depth);
-    void splitListItems(TBlock* list);
+    TBlock* readDocumentLines(TArena& arena, QStringView source);
+    void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth);
+    void splitListItems(TArena& arena, TBlock* list);
 
     std::unique_ptr<TConfiguration> FConfig;
     std::unique_ptr<TEmitter> Femitter;

@@ -134,17 +134,19 @@ void TEmitter::emitLines(QString& out_, TBlock* block) {
 void TEmitter::emitTextLines(QString& out_, TBlock* block) {
     qsizetype length = 0;
     for (TLine* line = block->lines(); line; line = line->next())
-        length += line->value().size() + 7;
+        length += line->value().size() + 6 + line->repeat();
     QString text;
     text.reserve(length);
     for (TLine* line = block->lines(); line; line = line->next()) {
         if (!line->isEmpty()) {
             const qsizetype end = line->value().size() - line->trailing();
-            text.append(QStringView(line->value()).mid(line->leading(), end - line->leading()));
+            text.append(line->value().mid(line->leading(), end - line->leading()));
             if (line->trailing() >= 2)
                 text.append(u"<br />");
         }
-        if (line->next())
+        // Every line but the last ends with a line break; a run of empty lines gives one per line.
+        const int breaks = line->next() ? line->repeat() : line->repeat() - 1;
+        for (int i = 0; i < breaks; ++i)
             text.append(u'\n');
     }
     emitSpans(out_, text);
@@ -154,14 +156,16 @@ void TEmitter::emitHtmlLines(QString& out_, TBlock* block) {
     if (!FConfig.safeMode()) {
         for (TLine* line = block->lines(); line; line = line->next()) {
             out_.append(line->value());
-            out_.append(u'\n');
+            for (int i = 0; i < line->repeat(); ++i)
+                out_.append(u'\n');
         }
         return;
     }
     QString text;
     for (TLine* line = block->lines(); line; line = line->next()) {
         text.append(line->value());
-        text.append(u'\n');
+        for (int i = 0; i < line->repeat(); ++i)
+            text.append(u'\n');
     }
     TagScanMemo memo;
     for (qsizetype pos = 0; pos < text.size(); ++pos) {
@@ -181,16 +185,23 @@ void TEmitter::emitCodeBlockLines(QString& out_, TBlock* block, bool removeInden
     const qsizetype skip = removeIndent ? 4 : 0;
     if (TBlockEmitter* hook = FConfig.codeBlockEmitter()) {
         QStringList lines;
-        for (TLine* line = block->lines(); line; line = line->next())
-            lines.append(line->isEmpty() ? QString() : line->value().mid(skip));
-        hook->emitBlock(out_, lines, block->meta());
+        for (TLine* line = block->lines(); line; line = line->next()) {
+            if (line->isEmpty()) {
+                for (int i = 0; i < line->repeat(); ++i)
+                    lines.append(QString());
+            } else {
+                lines.append(line->value().mid(std::min(skip, line->value().size())).toString());
+            }
+        }
+        hook->emitBlock(out_, lines, block->meta().toString());
         return;
     }
     for (TLine* line = block->lines(); line; line = line->next()) {
         if (!line->isEmpty())
             TUtils::appendCode(out_, line->value(), std::min(skip, line->value().size()),
                                line->value().size());
-        out_.append(u'\n');
+        for (int i = 0; i < line->repeat(); ++i)
+            out_.append(u'\n');
     }
 }
 

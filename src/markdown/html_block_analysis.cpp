@@ -39,7 +39,7 @@ struct LineInfo {
 TLine* commentEnd(const std::vector<LineInfo>& lines, const std::vector<int>& nextCommentLine, int index) {
     const TLine* line = lines[index].line;
     const qsizetype start = line->leading();
-    const QString& v = line->value();
+    const QStringView v = line->value();
     if (!(start + 3 < v.size() && v.at(start + 2) == u'-' && v.at(start + 3) == u'-'))
         return nullptr;
     if (v.indexOf(u"-->", start + 4) >= 0)
@@ -52,6 +52,17 @@ TLine* commentEnd(const std::vector<LineInfo>& lines, const std::vector<int>& ne
 // stamp cannot meet its number again.
 thread_local unsigned tCurrentScope = 0;
 thread_local unsigned tScopeCount = 0;
+
+// Whether the line may start an HTML block: a comment, or a tag whose name starts like a block element's.
+// Lines of inline tags ("<kbd>") are common and can start nothing.
+bool mayStartBlock(const TLine* line) {
+    const qsizetype at = line->leading();
+    if (line->isEmpty() || line->charAt(at) != u'<')
+        return false;
+    const QChar next = line->charAt(at + 1);
+    return next == u'!' || kBlockInitials.has(next) ||
+           (next == u'/' && kBlockInitials.has(line->charAt(at + 2)));
+}
 
 } // namespace
 
@@ -70,11 +81,11 @@ unsigned HtmlBlockScope::current() {
 }
 
 void analyseHtmlBlocks(TLine* first, unsigned scope) {
-    // Most chains have no line that starts with "<"; they need no tag scan at all.
+    // Most chains have no line that may start a block; they need no tag scan at all.
     bool candidates = false;
     for (TLine* line = first; line; line = line->next()) {
         line->setHtmlBlockEnd(nullptr, scope);
-        candidates = candidates || (!line->isEmpty() && line->charAt(line->leading()) == u'<');
+        candidates = candidates || mayStartBlock(line);
     }
     if (!candidates)
         return;
@@ -82,7 +93,7 @@ void analyseHtmlBlocks(TLine* first, unsigned scope) {
     std::vector<CountingTag> tags;
     for (TLine* line = first; line; line = line->next()) {
         LineInfo info{line};
-        const QString& v = line->value();
+        const QStringView v = line->value();
         const qsizetype n = v.size();
         TagScanMemo memo;
         for (qsizetype pos = v.indexOf(u'<'); pos >= 0 && pos < n; pos = v.indexOf(u'<', pos)) {

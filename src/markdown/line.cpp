@@ -1,17 +1,11 @@
 #include "markdown/line.h"
 
+#include "markdown/arena.h"
 #include "markdown/configuration.h"
 #include "markdown/html_block_analysis.h"
 #include "markdown/text_chars.h"
 
 namespace markdown {
-
-TLine::~TLine() {
-    // Unlink the successors one by one: a chain of a million lines must not recurse a million deep.
-    std::unique_ptr<TLine> next = std::move(FNext);
-    while (next)
-        next = std::move(next->FNext);
-}
 
 void TLine::Init() {
     InitLeading();
@@ -68,7 +62,7 @@ QString TLine::readUntil(const CharSet& chend) {
 }
 
 void TLine::setEmpty() {
-    FValue.clear();
+    FValue = {};
     FLeading = 0;
     FTrailing = 0;
     FIsEmpty = true;
@@ -104,7 +98,6 @@ bool TLine::isHtmlBlockStart() {
     const unsigned scope = HtmlBlockScope::current();
     if (scope == 0 || FHtmlBlockScope != scope)
         analyseHtmlBlocks(this, scope);
-    FXmlEndLine = FHtmlBlockEnd;
     return FHtmlBlockEnd != nullptr;
 }
 
@@ -113,7 +106,8 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
         return ltEMPTY;
     if (FLeading > 3)
         return ltCODE;
-    const QChar first = FValue.at(FLeading);
+    // A list item whose text was all id mark keeps no text but is not empty; it reads as U+0000.
+    const QChar first = charAt(FLeading);
     if (first == u'#')
         return ltHEADLINE;
     if (first == u'>')
@@ -140,7 +134,7 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
     if (first == u'<' && isHtmlBlockStart())
         return ltXML;
     if (FNext && !FNext->FIsEmpty) {
-        const QChar under = FNext->FValue.at(0);
+        const QChar under = FNext->charAt(0);
         if (under == u'-' && FNext->countMarkerChars(u'-') > 0)
             return ltHEADLINE2;
         if (under == u'=' && FNext->countMarkerChars(u'=') > 0)
@@ -149,7 +143,7 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
     return ltOTHER;
 }
 
-QString TLine::stripID() {
+QStringView TLine::stripID(TArena& arena) {
     if (FIsEmpty || FValue.size() - FTrailing - 1 < 0 || FValue.at(FValue.size() - FTrailing - 1) != u'}')
         return {};
     const qsizetype n = FValue.size();
@@ -163,8 +157,14 @@ QString TLine::stripID() {
         close += (FValue.at(close) == u'\\' && close + 1 < n && FValue.at(close + 1) == u'}') ? 2 : 1;
     if (close >= n)
         return {};
-    const QString id = trimControl(FValue.mid(open + 2, close - open - 2));
-    FValue = QString(FLeading, u' ') + trimControl(FValue.left(open));
+    const QStringView id = trimControl(FValue.mid(open + 2, close - open - 2));
+    const QStringView text = trimControl(FValue.left(open));
+    // The text after the leading spaces normally starts with no control character, and the new line is
+    // then a slice of the old one.
+    if (text.data() == FValue.data() + FLeading)
+        FValue = FValue.left(FLeading + text.size());
+    else
+        FValue = arena.keep(QString(FLeading, u' ').append(text));
     FTrailing = 0;
     return id;
 }

@@ -58,8 +58,11 @@ SpanCheckSwitches& spanCheckSwitches() {
 
 SpanText::SpanText(const TEmitter& emitter, const QString& s)
     : FEmitter(emitter), FText(s), FLength(s.size()), FExtended(emitter.useExtensions()),
-      FRemember(!spanCheckSwitches().reference && FLength < INT32_MAX),
-      FDirect(!FRemember || FLength <= kDirectScanLength) {}
+      FRemember(!spanCheckSwitches().reference && FLength < INT32_MAX), FUnbounded(!FRemember) {}
+
+qsizetype SpanText::scanLimit(qsizetype from) const {
+    return FUnbounded ? FLength : std::min(FLength, from + kDirectScanLength);
+}
 
 TSpanToken SpanText::classifySpanToken(qsizetype position) const {
     const auto at = [this](qsizetype i) {
@@ -138,11 +141,13 @@ TSpanToken SpanText::classifySpanToken(qsizetype position) const {
 qsizetype SpanText::findSpanToken(qsizetype start, TSpanToken token) {
     if (token == stCODE_ONE_TICK || token == stCODE_TWO_TICKS) {
         const bool two = token == stCODE_TWO_TICKS;
-        if (FDirect) {
-            for (qsizetype i = start; i < FLength; ++i)
+        if (FNextOneTick.empty()) {
+            const qsizetype limit = scanLimit(start);
+            for (qsizetype i = start; i < limit; ++i)
                 if (FText.at(i) == u'`' && (i + 1 < FLength && FText.at(i + 1) == u'`') == two)
                     return i;
-            return -1;
+            if (limit >= FLength)
+                return -1;
         }
         // A backtick's kind depends only on the next character, so both kinds are tabled in one pass.
         if (FNextOneTick.empty()) {
@@ -229,7 +234,8 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             const qsizetype mark = out_.size();
             const qsizetype end = nest ? emitSpans(out_, pos + (bold ? 2 : 1), token, depth + 1) : refused();
             if (end > 0) {
-                QString open;
+                QString& open = FOpenTag;
+                open.resize(0); // keeps the memory for the next span
                 if (bold) {
                     d.openStrong(open);
                     d.closeStrong(out_);
@@ -439,6 +445,14 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
 
     TDecorator& d = FEmitter.config().decorator();
     const auto emitName = [&] {
+        // Most link texts hold no span at all and are written as they stand, without a copy.
+        const QStringView text = QStringView(FText).mid(open + 1, nameLength);
+        const CharSet& tokenStarts = FExtended ? kExtendedTokenStarts : kTokenStarts;
+        if (std::none_of(text.begin(), text.end(),
+                         [&](QChar c) { return c == u'\n' || tokenStarts.has(c); })) {
+            out_.append(text);
+            return;
+        }
         SpanText inner(FEmitter, name());
         inner.emitSpans(out_, 0, stNONE, depth + 1);
     };
@@ -566,11 +580,21 @@ qsizetype SpanText::emitEntitySpan(QString& out_, qsizetype start) {
 }
 
 qsizetype SpanText::matchingBracket(qsizetype open) {
-    if (FDirect) {
-        QString ignored;
-        return TUtils::readMdLinkId(ignored, FText, open + 1);
-    }
     if (FBracket.empty()) {
+        const qsizetype limit = scanLimit(open + 1);
+        int level = 0;
+        for (qsizetype i = open + 1; i < limit; ++i) {
+            const QChar c = FText.at(i);
+            if (c == u'[') {
+                ++level;
+            } else if (c == u']') {
+                if (level == 0)
+                    return i;
+                --level;
+            }
+        }
+        if (limit >= FLength)
+            return -1;
         FBracket.assign(FLength, -1);
         std::vector<Position> stack;
         for (qsizetype i = 0; i < FLength; ++i) {
@@ -600,18 +624,19 @@ const std::vector<uint8_t>& SpanText::escapedChars() {
 }
 
 qsizetype SpanText::nextStop(StopSet set, qsizetype from) {
-    if (FDirect) {
-        for (qsizetype i = from; i < FLength; ++i) {
-            const QChar c = FText.at(i);
-            if (c == u'\\' && i + 1 < FLength && TUtils::isEscapable(FText.at(i + 1)))
-                ++i;
-            else if (kStopSets[set].has(c))
-                return i;
-        }
-        return -1;
-    }
     std::vector<Position>& next = FNextStop[set];
     if (next.empty()) {
+        const qsizetype limit = scanLimit(from);
+        qsizetype pos = from;
+        for (; pos < limit; ++pos) {
+            const QChar c = FText.at(pos);
+            if (c == u'\\' && pos + 1 < FLength && TUtils::isEscapable(FText.at(pos + 1)))
+                ++pos;
+            else if (kStopSets[set].has(c))
+                return pos;
+        }
+        if (pos >= FLength)
+            return -1;
         const std::vector<uint8_t>& escaped = escapedChars();
         next.assign(FLength + 1, -1);
         for (qsizetype i = FLength - 1; i >= 0; --i)
@@ -621,9 +646,28 @@ qsizetype SpanText::nextStop(StopSet set, qsizetype from) {
 }
 
 qsizetype SpanText::mdLinkEnd(qsizetype start) {
-    if (FDirect) {
-        QString ignored;
-        return TUtils::readMdLink(ignored, FText, start);
+    if (FLinkEnd.empty()) {
+        // The reading of TUtils::readMdLink, without the copy.
+        const qsizetype limit = scanLimit(start);
+        int level = 0;
+        qsizetype i = start;
+        for (; i < limit; ++i) {
+            const QChar c = FText.at(i);
+            if (c == u'\\' && i + 1 < FLength) {
+                if (TUtils::isEscapable(FText.at(i + 1)))
+                    ++i;
+            } else if (c == u'(') {
+                ++level;
+            } else if (c == u')') {
+                if (level == 0)
+                    return i;
+                --level;
+            } else if (c == u' ' && level == 0) {
+                return i;
+            }
+        }
+        if (i >= FLength)
+            return -1;
     }
     // A destination read from p stops at the first space or ")" whose parenthesis level equals the level
     // at p, so one backward pass per text answers every start.

@@ -47,8 +47,10 @@ enum TSpanToken {
 // and the work per character bounded on adversarial input.
 inline constexpr int kMaxSpanNesting = 16;
 
-// Texts up to this length answer partner and stop questions by scanning instead of building tables: a
-// scan then costs at most this many steps, and most paragraphs are shorter, so they skip the allocation.
+// Partner and stop questions are first answered by scanning at most this far; only a question that needs a
+// longer scan builds the table that answers every later one at once. Real text finds its partners within
+// a few characters and never pays for a table, and a question costs at most this many steps beyond the
+// one pass per table.
 inline constexpr qsizetype kDirectScanLength = 256;
 
 // Switches of the fuzz target's differential check, per thread. `reference` makes span searches scan the
@@ -80,6 +82,7 @@ private:
 
     bool failedBefore(qsizetype pos, uint8_t bit) const;
     void markFailed(std::size_t pathStart, uint8_t bit);
+    qsizetype scanLimit(qsizetype from) const;
     qsizetype matchingBracket(qsizetype open);
     qsizetype nextStop(StopSet set, qsizetype from);
     qsizetype mdLinkEnd(qsizetype start);
@@ -89,8 +92,8 @@ private:
     const QString FText; // a shared copy, so a temporary text may be handed in
     const qsizetype FLength;
     const bool FExtended;
-    const bool FRemember; // keep memo tables: off for the differential check and beyond 32-bit positions
-    const bool FDirect;   // scan instead of building tables
+    const bool FRemember;  // keep memo tables: off for the differential check and beyond 32-bit positions
+    const bool FUnbounded; // scan to the end instead of building tables
 
     std::vector<uint8_t> FFailed; // per position: stop tokens whose search from here runs off the end
     // Positions in the tables are 32-bit to halve their memory; longer texts scan directly.
@@ -102,6 +105,7 @@ private:
     std::vector<Position> FNextStop[ssCount];
     std::vector<Position> FLinkEnd; // where a link destination read from here stops
     TagScanMemo FTagMemo;
+    QString FOpenTag; // the opening tag of an emphasis, written once its end is found
 };
 
 } // namespace markdown

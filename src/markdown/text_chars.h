@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace markdown {
 
@@ -36,6 +37,9 @@ inline bool isLetterOrDigit(QChar c) {
 }
 
 inline bool isDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) // the common case, without the call into the character tables
+        return u >= u'0' && u <= u'9';
     return c.category() == QChar::Number_DecimalDigit;
 }
 
@@ -50,7 +54,7 @@ inline QString asciiLower(const QString& s) {
 }
 
 // Trims every character up to U+0020 from both ends, control characters included.
-inline QString trimControl(const QString& s) {
+inline QStringView trimControl(QStringView s) {
     qsizetype a = 0;
     qsizetype b = s.size();
     while (a < b && s.at(a).unicode() <= 0x20)
@@ -58,6 +62,10 @@ inline QString trimControl(const QString& s) {
     while (b > a && s.at(b - 1).unicode() <= 0x20)
         --b;
     return s.mid(a, b - a);
+}
+
+inline QString trimControl(const QString& s) {
+    return trimControl(QStringView(s)).toString();
 }
 
 } // namespace markdown

@@ -14,13 +14,10 @@ const CharSet kAttributesEnd(u"/>");
 const CharSet kCloseEnd(u">");
 
 // Copies up to a character of `cend` outside quotes; see TUtils::readXMLUntil. With a memo, a scan that
-// reaches a position known to run off the end stops there, and a failing scan marks its whole path.
-qsizetype scanXmlUntil(QString* out_, const QString& s, qsizetype start, const CharSet& cend,
-                       TagScanMemo* memo, int stopSet) {
-    const auto copy = [out_](QChar c) {
-        if (out_)
-            out_->append(c);
-    };
+// reaches a position known to run off the end stops there, and a failing scan marks its whole path. A
+// failing scan copies nothing.
+qsizetype scanXmlUntil(QString* out_, QStringView s, qsizetype start, const CharSet& cend, TagScanMemo* memo,
+                       int stopSet) {
     const qsizetype n = s.size();
     QChar quote;
     qsizetype pos = start;
@@ -29,24 +26,20 @@ qsizetype scanXmlUntil(QString* out_, const QString& s, qsizetype start, const C
         if (quote.isNull()) {
             if (memo && memo->failsFrom(stopSet, pos))
                 break;
-            if (ch == u'"' || ch == u'\'')
+            if (ch == u'"' || ch == u'\'') {
                 quote = ch;
-            else if (cend.has(ch))
+            } else if (cend.has(ch)) {
+                // Everything read is copied as it stands, so it is copied at once.
+                if (out_)
+                    out_->append(s.mid(start, pos - start));
                 return pos;
-            copy(ch);
+            }
             ++pos;
         } else if (ch == quote) {
-            copy(ch);
             quote = QChar();
             ++pos;
-        } else if (ch == u'\\') {
-            copy(ch);
-            if (pos + 1 < n)
-                copy(s.at(pos + 1));
-            pos += 2;
         } else {
-            copy(ch);
-            ++pos;
+            pos += ch == u'\\' ? 2 : 1;
         }
     }
     if (memo) {
@@ -72,38 +65,47 @@ qsizetype scanXmlUntil(QString* out_, const QString& s, qsizetype start, const C
 
 // Appends s[start, end) with "&", "<" and ">" written as entities, and with withQuotes also the
 // double and the single quote: the one escaping of text and of attribute values.
-void appendEscaped(QString& out_, const QString& s, qsizetype start, qsizetype end, bool withQuotes) {
+void appendEscaped(QString& out_, QStringView s, qsizetype start, qsizetype end, bool withQuotes) {
+    // Runs of characters that need no entity are copied at once; most text has few of the others.
+    qsizetype run = start;
     for (qsizetype i = start; i < end; ++i) {
-        const QChar c = s.at(i);
-        switch (c.unicode()) {
+        const char16_t u = s.at(i).unicode();
+        const char16_t* entity;
+        switch (u) {
         case u'&':
-            out_.append(u"&amp;");
+            entity = u"&amp;";
             break;
         case u'<':
-            out_.append(u"&lt;");
+            entity = u"&lt;";
             break;
         case u'>':
-            out_.append(u"&gt;");
+            entity = u"&gt;";
             break;
         case u'"':
-            withQuotes ? out_.append(u"&quot;") : out_.append(c);
+            entity = withQuotes ? u"&quot;" : nullptr;
             break;
         case u'\'':
-            withQuotes ? out_.append(u"&apos;") : out_.append(c);
+            entity = withQuotes ? u"&apos;" : nullptr;
             break;
         default:
-            out_.append(c);
+            entity = nullptr;
         }
+        if (!entity)
+            continue;
+        out_.append(s.mid(run, i - run));
+        out_.append(QStringView(entity));
+        run = i + 1;
     }
+    out_.append(s.mid(run, end - run));
 }
 
 } // namespace
 
-qsizetype TUtils::readXMLUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend) {
+qsizetype TUtils::readXMLUntil(QString& out_, QStringView s, qsizetype start, const CharSet& cend) {
     return scanXmlUntil(&out_, s, start, cend, nullptr, 0);
 }
 
-void TUtils::getXMLTag(QString& out_, const QString& s) {
+void TUtils::getXMLTag(QString& out_, QStringView s) {
     qsizetype pos = 1;
     if (pos < s.size() && s.at(pos) == u'/')
         ++pos;
@@ -111,17 +113,15 @@ void TUtils::getXMLTag(QString& out_, const QString& s) {
         out_.append(s.at(pos++));
 }
 
-qsizetype TUtils::readXML(QString& out_, const QString& s, qsizetype start, bool safeMode,
-                          TagScanMemo* memo) {
+qsizetype TUtils::readXML(QString& out_, QStringView s, qsizetype start, bool safeMode, TagScanMemo* memo) {
     return readTag(&out_, s, start, safeMode, memo);
 }
 
-qsizetype TUtils::tagEnd(const QString& s, qsizetype start, TagScanMemo* memo) {
+qsizetype TUtils::tagEnd(QStringView s, qsizetype start, TagScanMemo* memo) {
     return readTag(nullptr, s, start, false, memo);
 }
 
-qsizetype TUtils::readTag(QString* out_, const QString& s, qsizetype start, bool safeMode,
-                          TagScanMemo* memo) {
+qsizetype TUtils::readTag(QString* out_, QStringView s, qsizetype start, bool safeMode, TagScanMemo* memo) {
     if (start + 1 >= s.size())
         return -1;
     const QChar next = s.at(start + 1);
@@ -164,7 +164,7 @@ qsizetype TUtils::readTag(QString* out_, const QString& s, qsizetype start, bool
     return pos;
 }
 
-QString TUtils::getMetaFromFence(const QString& fenceLine) {
+QStringView TUtils::getMetaFromFence(QStringView fenceLine) {
     for (qsizetype i = 0; i < fenceLine.size(); ++i) {
         const QChar c = fenceLine.at(i);
         if (!isWhitespace(c) && c != u'`' && c != u'~')
@@ -173,7 +173,7 @@ QString TUtils::getMetaFromFence(const QString& fenceLine) {
     return {};
 }
 
-qsizetype TUtils::skipSpaces(const QString& s, qsizetype start) {
+qsizetype TUtils::skipSpaces(QStringView s, qsizetype start) {
     qsizetype pos = start;
     while (pos < s.size() && (s.at(pos) == u' ' || s.at(pos) == u'\n'))
         ++pos;
@@ -194,29 +194,33 @@ qsizetype TUtils::escape(QString& out_, QChar ch, qsizetype position) {
     return position;
 }
 
-qsizetype TUtils::readUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend) {
+qsizetype TUtils::readUntil(QString& out_, QStringView s, qsizetype start, const CharSet& cend) {
+    // The text between escapes is copied in runs.
     const qsizetype n = s.size();
     qsizetype pos = start;
+    qsizetype run = start;
     while (pos < n) {
         const QChar ch = s.at(pos);
         if (ch == u'\\' && pos + 1 < n) {
-            pos = escape(out_, s.at(pos + 1), pos + 1);
+            out_.append(s.mid(run, pos - run));
+            pos = run = escape(out_, s.at(pos + 1), pos + 1);
         } else if (cend.has(ch)) {
+            out_.append(s.mid(run, pos - run));
             return pos;
         } else {
-            out_.append(ch);
             ++pos;
         }
     }
+    out_.append(s.mid(run, n - run));
     return -1;
 }
 
-qsizetype TUtils::readUntil(QString& out_, const QString& s, qsizetype start, QChar cend) {
+qsizetype TUtils::readUntil(QString& out_, QStringView s, qsizetype start, QChar cend) {
     const char16_t stop = cend.unicode();
     return readUntil(out_, s, start, CharSet(std::u16string_view(&stop, 1)));
 }
 
-qsizetype TUtils::readRawUntil(QString& out_, const QString& s, qsizetype start, QChar cend) {
+qsizetype TUtils::readRawUntil(QString& out_, QStringView s, qsizetype start, QChar cend) {
     const qsizetype stop = s.indexOf(cend, start);
     if (stop < 0)
         return -1;
@@ -224,57 +228,43 @@ qsizetype TUtils::readRawUntil(QString& out_, const QString& s, qsizetype start,
     return stop;
 }
 
-qsizetype TUtils::readMdLink(QString& out_, const QString& s, qsizetype start) {
+qsizetype TUtils::readMdLink(QString& out_, QStringView s, qsizetype start) {
+    // The text between escapes is copied in runs.
     const qsizetype n = s.size();
     int level = 0;
     qsizetype pos = start;
+    qsizetype run = start;
     while (pos < n) {
         const QChar ch = s.at(pos);
         if (ch == u'\\' && pos + 1 < n) {
-            pos = escape(out_, s.at(pos + 1), pos + 1);
+            out_.append(s.mid(run, pos - run));
+            pos = run = escape(out_, s.at(pos + 1), pos + 1);
             continue;
         }
         if (ch == u'(') {
             ++level;
         } else if (ch == u')') {
             if (level == 0)
-                return pos;
+                break;
             --level;
         } else if (ch == u' ' && level == 0) {
-            return pos;
+            break;
         }
-        out_.append(ch);
         ++pos;
     }
-    return -1;
+    out_.append(s.mid(run, pos - run));
+    return pos < n ? pos : -1;
 }
 
-qsizetype TUtils::readMdLinkId(QString& out_, const QString& s, qsizetype start) {
-    const qsizetype n = s.size();
-    int level = 0;
-    for (qsizetype pos = start; pos < n; ++pos) {
-        const QChar ch = s.at(pos);
-        if (ch == u'[') {
-            ++level;
-        } else if (ch == u']') {
-            if (level == 0)
-                return pos;
-            --level;
-        }
-        out_.append(ch == u'\n' ? QChar(u' ') : ch);
-    }
-    return -1;
-}
-
-void TUtils::appendCode(QString& out_, const QString& s, qsizetype start, qsizetype end) {
+void TUtils::appendCode(QString& out_, QStringView s, qsizetype start, qsizetype end) {
     appendEscaped(out_, s, start, end, false);
 }
 
-void TUtils::appendValue(QString& out_, const QString& s, qsizetype start, qsizetype end) {
+void TUtils::appendValue(QString& out_, QStringView s, qsizetype start, qsizetype end) {
     appendEscaped(out_, s, start, end, true);
 }
 
-void TUtils::appendMailto(QString& out_, const QString& s, qsizetype start, qsizetype end) {
+void TUtils::appendMailto(QString& out_, QStringView s, qsizetype start, qsizetype end) {
     for (qsizetype i = start; i < end; ++i) {
         const QChar c = s.at(i);
         switch (c.unicode()) {

@@ -31,35 +31,33 @@ private:
 class TUtils {
 public:
     // Tag reading.
-    static qsizetype readXMLUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend);
-    static void getXMLTag(QString& out_, const QString& s);
+    static qsizetype readXMLUntil(QString& out_, QStringView s, qsizetype start, const CharSet& cend);
+    static void getXMLTag(QString& out_, QStringView s);
     // Appends nothing when the tag is not well formed. `memo`, when given, must belong to `s`.
-    static qsizetype readXML(QString& out_, const QString& s, qsizetype start, bool safeMode,
+    static qsizetype readXML(QString& out_, QStringView s, qsizetype start, bool safeMode,
                              TagScanMemo* memo = nullptr);
     // Where readXML in unsafe mode would stop, without building the tag text. The tag read so ends with
     // "/>" exactly when the character before that position is "/".
-    static qsizetype tagEnd(const QString& s, qsizetype start, TagScanMemo* memo = nullptr);
-    static QString getMetaFromFence(const QString& fenceLine);
+    static qsizetype tagEnd(QStringView s, qsizetype start, TagScanMemo* memo = nullptr);
+    static QStringView getMetaFromFence(QStringView fenceLine);
 
     // Span reading.
-    static qsizetype skipSpaces(const QString& s, qsizetype start);
+    static qsizetype skipSpaces(QStringView s, qsizetype start);
     static bool isEscapable(QChar ch);
     static qsizetype escape(QString& out_, QChar ch, qsizetype position);
-    static qsizetype readUntil(QString& out_, const QString& s, qsizetype start, const CharSet& cend);
-    static qsizetype readUntil(QString& out_, const QString& s, qsizetype start, QChar cend);
-    static qsizetype readRawUntil(QString& out_, const QString& s, qsizetype start, QChar cend);
-    static qsizetype readMdLink(QString& out_, const QString& s, qsizetype start);
-    static qsizetype readMdLinkId(QString& out_, const QString& s, qsizetype start);
+    static qsizetype readUntil(QString& out_, QStringView s, qsizetype start, const CharSet& cend);
+    static qsizetype readUntil(QString& out_, QStringView s, qsizetype start, QChar cend);
+    static qsizetype readRawUntil(QString& out_, QStringView s, qsizetype start, QChar cend);
+    static qsizetype readMdLink(QString& out_, QStringView s, qsizetype start);
 
     // Escaping: every text the engine writes into HTML goes through one of these.
-    static void appendCode(QString& out_, const QString& s, qsizetype start, qsizetype end);
-    static void appendValue(QString& out_, const QString& s, qsizetype start, qsizetype end);
-    static void appendMailto(QString& out_, const QString& s, qsizetype start, qsizetype end);
+    static void appendCode(QString& out_, QStringView s, qsizetype start, qsizetype end);
+    static void appendValue(QString& out_, QStringView s, qsizetype start, qsizetype end);
+    static void appendMailto(QString& out_, QStringView s, qsizetype start, qsizetype end);
     static void appendHexEntity(QString& out_, char16_t value);
 
 private:
-    static qsizetype readTag(QString* out_, const QString& s, qsizetype start, bool safeMode,
-                             TagScanMemo* memo);
+    static qsizetype readTag(QString* out_, QStringView s, qsizetype start, bool safeMode, TagScanMemo* memo);
 };
 
 } // namespace markdown

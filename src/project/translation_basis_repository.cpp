@@ -151,8 +151,9 @@ QHash<int, QString> TranslationBasisRepository::digests(int idLanguage) {
 void TranslationBasisRepository::removeOrphans() {
     if (!FAvailable)
         return;
+    // NOT IN builds one temporary index of each list; a correlated NOT EXISTS would scan the
+    // translations, which have no index on owner and language, once per basis row.
     FConnection.execute(QStringLiteral(
-        "DELETE FROM translation_basis WHERE NOT EXISTS (SELECT 1 FROM content c WHERE c.id = "
-        "translation_basis.idOwner) OR NOT EXISTS (SELECT 1 FROM translates t WHERE t.idOwner = "
-        "translation_basis.idOwner AND t.idLanguage = translation_basis.idLanguage)"));
+        "DELETE FROM translation_basis WHERE idOwner NOT IN (SELECT id FROM content) OR "
+        "(idLanguage, idOwner) NOT IN (SELECT idLanguage, idOwner FROM translates)"));
 }

@@ -57,10 +57,10 @@ protected:
         };
     }
 
-    // The translation percentage of the status bar, -1 when it shows none.
-    int translatedPercent() const {
+    // The current translations the status bar counts, -1 when it shows none.
+    int currentTranslations() const {
         const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("(\\d+)%")).match(FWindow->lblStats->text());
+            QRegularExpression(QStringLiteral("(\\d+) of \\d+ current")).match(FWindow->lblStats->text());
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
@@ -178,7 +178,7 @@ TEST_F(MainWindowDialogTest, chooseGerman_switchesTranslatorModeOnWithTheTransla
     EXPECT_TRUE(w.edValueTranslate->isEnabled());
     EXPECT_TRUE(w.edTitleTranslate->isEnabled());
     EXPECT_FALSE(w.btnChooseLanguage->isVisible());
-    EXPECT_EQ(translatedPercent(), 0);
+    EXPECT_EQ(currentTranslations(), 0);
     // Adding the language marked the project modified.
     EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
 }
@@ -207,14 +207,14 @@ TEST_F(MainWindowDialogTest, translatingTopics_marksThemCountsThemAndSurvivesSav
     select(QStringLiteral("Document-2"));
     EXPECT_TRUE(document->data()->translated());
     EXPECT_NE(document->imageIndex(), iconBefore);
-    const int afterOne = translatedPercent();
+    const int afterOne = currentTranslations();
     EXPECT_GT(afterOne, 0);
 
     typeInto(w.edTitleTranslate, QStringLiteral("Dokument-2"));
     typeInto(w.edValueTranslate, QStringLiteral("Mehr"));
     focus(w.edTitle);
     select(QStringLiteral("Document-1"));
-    EXPECT_GT(translatedPercent(), afterOne);
+    EXPECT_GT(currentTranslations(), afterOne);
     EXPECT_EQ(w.edTitleTranslate->text(), QStringLiteral("Dokument-1"));
 
     trigger("actSaveChanges");
@@ -271,7 +271,7 @@ TEST_F(MainWindowDialogTest, closingAfterDeletingTheActiveLanguage_leavesNoTrans
     EXPECT_FALSE(w.edValueTranslate->isEnabled());
     EXPECT_FALSE(w.edTitleTranslate->isEnabled());
     EXPECT_TRUE(w.btnChooseLanguage->isVisible());
-    EXPECT_EQ(translatedPercent(), -1);
+    EXPECT_EQ(currentTranslations(), -1);
 }
 
 TEST_F(MainWindowDialogTest, insertImage_putsTheReferenceAtTheStartOfTheCurrentLine) {

@@ -1,4 +1,5 @@
 // Line analysis: classification, HTML block extent, ids, fence meta and tag reading.
+#include "markdown/arena.h"
 #include "markdown/block.h"
 #include "markdown/configuration.h"
 #include "markdown/html_block_analysis.h"
@@ -12,16 +13,18 @@ using namespace markdown;
 
 // A chain of lines built like the reader builds it; the first line is the one under test.
 struct Chain {
-    TBlock block;
-    explicit Chain(const QStringList& lines) {
-        for (const QString& text : lines) {
-            auto line = std::make_unique<TLine>(text);
+    const QStringList texts; // the lines view them
+    TArena arena;
+    TBlock* block = arena.newBlock();
+    explicit Chain(const QStringList& lines) : texts(lines) {
+        for (const QString& text : texts) {
+            TLine* line = arena.newLine(text);
             line->Init();
-            block.addLine(std::move(line));
+            block->addLine(line);
         }
     }
     TLine* line(int index) const {
-        TLine* l = block.lines();
+        TLine* l = block->lines();
         while (index-- > 0)
             l = l->next();
         return l;
@@ -85,35 +88,42 @@ TEST(LineTest, commentEnd_isLineOfArrow) {
 }
 
 TEST(LineTest, init_countsLeadingAndTrailingSpaces) {
-    TLine line(QStringLiteral("  ab   "));
+    const QString text = QStringLiteral("  ab   ");
+    TLine line(text);
     line.Init();
     EXPECT_FALSE(line.isEmpty());
     EXPECT_EQ(line.leading(), 2);
     EXPECT_EQ(line.trailing(), 3);
-    TLine blank(QStringLiteral("    "));
+    const QString spaces = QStringLiteral("    ");
+    TLine blank(spaces);
     blank.Init();
     EXPECT_TRUE(blank.isEmpty());
-    EXPECT_EQ(blank.value(), QString());
+    EXPECT_TRUE(blank.value().isEmpty());
 }
 
 TEST(LineTest, stripID_takesIdAndTrimsText) {
-    TLine line(QStringLiteral("  Setup  {# setup }  "));
+    const QString text = QStringLiteral("  Setup  {# setup }  ");
+    TLine line(text);
     line.Init();
-    EXPECT_EQ(line.stripID(), QStringLiteral("setup"));
+    TArena arena;
+    EXPECT_EQ(line.stripID(arena), QStringLiteral("setup"));
     EXPECT_EQ(line.value(), QStringLiteral("  Setup"));
     EXPECT_EQ(line.trailing(), 0);
 }
 
 TEST(LineTest, stripID_withoutMarkGivesNothing) {
     for (const char* text : {"Setup", "Setup {setup}", "Setup \\{#x}", "Setup {#x"}) {
-        TLine line(QString::fromLatin1(text));
+        const QString value = QString::fromLatin1(text);
+        TLine line(value);
         line.Init();
-        EXPECT_EQ(line.stripID(), QString()) << text;
+        TArena arena;
+        EXPECT_TRUE(line.stripID(arena).isEmpty()) << text;
     }
 }
 
 TEST(LineTest, readUntil_dropsEscapeBackslashesAndFailsWithoutStop) {
-    TLine line(QStringLiteral("a\\]b\\qc] d"));
+    const QString text = QStringLiteral("a\\]b\\qc] d");
+    TLine line(text);
     line.Init();
     EXPECT_EQ(line.readUntil(CharSet(u"]")), QStringLiteral("a]b\\qc"));
     EXPECT_EQ(line.position(), 7);

@@ -1,7 +1,9 @@
 #include "app/editor/editor_adapters.h"
 
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 QString LineEditAdapter::text() const {
     const QString shown = FEdit.text();
@@ -22,21 +24,71 @@ void LineEditAdapter::setEnabled(bool value) {
     FEdit.setEnabled(value);
 }
 
-QString PlainTextAdapter::rawText(const QPlainTextEdit& edit) {
-    QString text = edit.document()->toRawText();
+namespace {
+
+QString documentText(const QTextDocument& document) {
+    QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
 }
 
+} // namespace
+
+PlainTextAdapter::PlainTextAdapter(QPlainTextEdit& edit)
+    : FEdit(edit), FDocuments(new QObject(&edit)), FScratch(newDocument(edit.toPlainText())) {
+    show(FScratch, edit.toPlainText());
+}
+
+QString PlainTextAdapter::rawText(const QPlainTextEdit& edit) {
+    return documentText(*edit.document());
+}
+
+QString PlainTextAdapter::textOf(const Shown& shown) {
+    const QString text = documentText(*shown.document);
+    return text == shown.shown ? shown.given : text;
+}
+
+QTextDocument* PlainTextAdapter::newDocument(const QString& value) {
+    auto* document = new QTextDocument(FDocuments);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setPlainText(value);
+    return document;
+}
+
+void PlainTextAdapter::show(QTextDocument* document, const QString& value) {
+    if (FEdit.document() != document) {
+        document->setDefaultFont(FEdit.font());
+        FEdit.setDocument(document);
+    }
+    FCurrent = {document, value, documentText(*document)};
+}
+
+void PlainTextAdapter::showText(const QString& value, const QString& historyKey) {
+    Shown& kept = FHistories[historyKey];
+    // Back to an item whose text is as it was left: its document with its undo history. A text
+    // changed elsewhere since (a reload, another tool) starts afresh.
+    if (!kept.document || textOf(kept) != value) {
+        delete kept.document;
+        kept.document = newDocument(value);
+    }
+    show(kept.document, value);
+    kept = FCurrent;
+}
+
+void PlainTextAdapter::forgetHistories() {
+    setText(QString());
+    for (const Shown& kept : std::as_const(FHistories))
+        delete kept.document;
+    FHistories.clear();
+}
+
 QString PlainTextAdapter::text() const {
-    const QString shown = rawText(FEdit);
-    return shown == FShown ? FGiven : shown;
+    return textOf(FCurrent);
 }
 
 void PlainTextAdapter::setText(const QString& value) {
-    FEdit.setPlainText(value);
-    FGiven = value;
-    FShown = rawText(FEdit);
+    FScratch->setPlainText(value);
+    show(FScratch, value);
 }
 
 bool PlainTextAdapter::isEnabled() const {

@@ -6,8 +6,12 @@
 
 #include "content/text_editors.h"
 
+#include <QHash>
+
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
+class QTextDocument;
 
 class LineEditAdapter : public OneLineEditor {
 public:
@@ -23,11 +27,16 @@ private:
     QString FShown;
 };
 
+// Each item's body is shown in a document of its own, kept for the session, so that the memo's
+// undo history of an item survives visiting others. The documents belong to a holder object that
+// is a child of the memo, so they live exactly as long as the memo.
 class PlainTextAdapter : public MultiLineEditor {
 public:
-    explicit PlainTextAdapter(QPlainTextEdit& edit) : FEdit(edit) {}
+    explicit PlainTextAdapter(QPlainTextEdit& edit);
     QString text() const override;
     void setText(const QString& value) override;
+    void showText(const QString& value, const QString& historyKey) override;
+    void forgetHistories() override;
     bool isEnabled() const override;
     void setEnabled(bool value) override;
 
@@ -35,7 +44,21 @@ public:
     static QString rawText(const QPlainTextEdit& edit);
 
 private:
+    // A document with the text it was given and the text it showed for it.
+    struct Shown {
+        QTextDocument* document = nullptr;
+        QString given;
+        QString shown;
+    };
+
+    QTextDocument* newDocument(const QString& value);
+    void show(QTextDocument* document, const QString& value);
+    static QString textOf(const Shown& shown);
+
     QPlainTextEdit& FEdit;
-    QString FGiven;
-    QString FShown;
+    QObject* FDocuments;
+    // Texts that belong to no item (a group, nothing selected).
+    QTextDocument* FScratch;
+    QHash<QString, Shown> FHistories;
+    Shown FCurrent;
 };
