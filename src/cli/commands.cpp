@@ -21,6 +21,12 @@ const std::vector<CliCommand>& cliCommands() {
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},
+        {"dump", "dump FILE [-o SOURCE] [--replace]",
+         "write the project as a text source that build makes the same project from again", runDumpCommand},
+        {"check", "check FILE [--json] [--strict]",
+         "report broken links, images and placeholders, differing markup and translation progress per "
+         "language; exit 1 on errors (with --strict also on warnings)",
+         runCheckCommand},
         {"export-translation",
          "export-translation FILE --language ID [--format xliff|po] [--only untranslated,outdated] -o OUT",
          "write a language's units for a translator's tool as XLIFF 1.2 or PO", runExportTranslationCommand},

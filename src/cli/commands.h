@@ -20,5 +20,7 @@ int runStatsCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
 int runRenderCommand(const QStringList& args);
 int runBuildCommand(const QStringList& args);
+int runDumpCommand(const QStringList& args);
+int runCheckCommand(const QStringList& args);
 int runExportTranslationCommand(const QStringList& args);
 int runImportTranslationCommand(const QStringList& args);

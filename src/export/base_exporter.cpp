@@ -2,6 +2,7 @@
 
 #include "content/tree_item_data.h"
 #include "export/export_error.h"
+#include "export/topic_prerenderer.h"
 #include "markdown/markdown_processor.h"
 #include "project/engine_database.h"
 #include "project/project_options.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 namespace {
@@ -35,6 +37,20 @@ QString exportDate() {
 }
 
 class ExportCancelled {};
+
+// The rows in the order the topic pass meets them: a level's own row, then each item in turn.
+class RenderOrder : public TExportTreeScanner {
+public:
+    using TExportTreeScanner::TExportTreeScanner;
+    std::vector<int> ids;
+
+protected:
+    void onStartLevel(const ContentTreeNode& node) override { ids.push_back(nodeId(node)); }
+    void onLevelItem(const ContentTreeNode& node) override { ids.push_back(nodeId(node)); }
+    void onEndLevel(const ContentTreeNode&) override {}
+    void onScanStart() override {}
+    void onScanComplete() override {}
+};
 
 } // namespace
 
@@ -163,6 +179,21 @@ void TBaseExporter::loadDocRows() {
     }
 }
 
+std::vector<QString> TBaseExporter::textsToPrerender() const {
+    RenderOrder order(contentTree());
+    order.scanTree();
+    std::vector<QString> texts;
+    for (const int id : order.ids) {
+        const auto found = FDocRows.constFind(id);
+        // A text with image references is prepared with copies of images first, which stay in the
+        // run's order; a blank text is not converted at all.
+        if (found != FDocRows.cend() && !TVarParcer::hasImageReferences(found->second) &&
+            !trimLowChars(found->second).isEmpty())
+            texts.push_back(found->second);
+    }
+    return texts;
+}
+
 std::unique_ptr<TTreeItemData> TBaseExporter::readDoc(int iddb) {
     auto item = std::make_unique<TTreeItemData>(iddb, 0);
     const auto found = FDocRows.constFind(iddb);
@@ -184,7 +215,12 @@ void TBaseExporter::generateOneLanguage() {
     FProgressState.topicsTotal = FProgressState.topicsDone;
     FProgressState.topicsDone = 0;
     isModeContent = false;
-    scanTree();
+    {
+        TopicPrerenderer prerenderer(textsToPrerender());
+        FPrerenderer = &prerenderer;
+        const auto done = qScopeGuard([this] { FPrerenderer = nullptr; });
+        scanTree();
+    }
     doRenderGlobalEnd();
     saveCurrentLanguage();
     FDocRows.clear();
@@ -263,6 +299,9 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         parser.setLinkPrefix(FImageLinkPrefix);
         prepared = parser.parceBeforeRender(text, true);
     }
+    if (FPrerenderer)
+        if (std::optional<QString> html = FPrerenderer->take(prepared))
+            return *std::move(html);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
     processor->setExtendedProfile(FextendedMarkdown);
     return processor->process(prepared);

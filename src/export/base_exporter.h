@@ -21,6 +21,7 @@
 class MessageSink;
 class TEngineDatabase;
 class TTreeItemData;
+class TopicPrerenderer;
 
 // Where a run stands, reported after every topic body.
 struct ExportProgress {
@@ -128,6 +129,8 @@ protected:
 private:
     void loadDocRows();
     void countTopic();
+    // The texts the topic pass will convert, in its order, that may be converted ahead of it.
+    std::vector<QString> textsToPrerender() const;
 
     QString FexportFolder;
     QString FfilenameForPreview;
@@ -146,5 +149,6 @@ private:
     int FLanguagePosition = 0;
     // Title and text of every row of the language being exported, by row id; read once per language.
     QHash<int, std::pair<QString, QString>> FDocRows;
-    QByteArray FPageBytes; // the saved page, its memory kept from language to language
+    QByteArray FPageBytes;                    // the saved page, its memory kept from language to language
+    TopicPrerenderer* FPrerenderer = nullptr; // converts ahead during the topic pass, null otherwise
 };

@@ -22,6 +22,7 @@ protected:
     virtual void onScanComplete() = 0;
 
     static int nodeId(const ContentTreeNode& node) { return node.tag(); }
+    const ContentTree& contentTree() const { return tree; }
 
 private:
     void scanLevel(const ContentTreeNode& node);

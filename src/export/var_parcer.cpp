@@ -96,6 +96,10 @@ QString TVarParcer::imageTarget(int id) {
     return target.replace(QLatin1Char(' '), QStringLiteral("%20"));
 }
 
+bool TVarParcer::hasImageReferences(const QString& txt) {
+    return txt.contains(referenceStart);
+}
+
 QString TVarParcer::parceBeforeRender(const QString& txt, bool /*finalRender*/) {
     if (txt.isEmpty())
         return {};

@@ -36,6 +36,8 @@ public:
     void setLinkPrefix(const QString& prefix) { FLinkPrefix = prefix; }
     // The text with its image references rewritten; the mode follows from the base folder alone.
     QString parceBeforeRender(const QString& txt, bool finalRender);
+    // Whether parceBeforeRender could change the text (and copy images); when not, it returns it as is.
+    static bool hasImageReferences(const QString& txt);
 
     // "img" + id + the lower-case extension of the stored file's name ("img12.png", "img12").
     static QString exportedImageName(int id, const QString& storedFilename);

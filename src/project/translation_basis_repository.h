@@ -19,6 +19,7 @@ struct TranslationBasis {
     QString digest;
     QString sourceTitle;
     QString sourceValue;
+    bool operator==(const TranslationBasis&) const = default;
 };
 
 class TranslationBasisRepository {
