@@ -216,7 +216,7 @@ void TBaseExporter::generateOneLanguage() {
     FProgressState.topicsDone = 0;
     isModeContent = false;
     {
-        TopicPrerenderer prerenderer(textsToPrerender());
+        TopicPrerenderer prerenderer(textsToPrerender(), FextendedMarkdown);
         FPrerenderer = &prerenderer;
         const auto done = qScopeGuard([this] { FPrerenderer = nullptr; });
         scanTree();
