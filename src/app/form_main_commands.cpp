@@ -30,13 +30,9 @@ void TFormMain::runEditCommand(const std::function<void(TAutoFormatHelper&)>& co
 void TFormMain::actInsertItemExecute() {
     if (!isDocumentOpened())
         return;
-    TreeItem* inserted = FSession->commands().insertItem();
+    FSession->commands().insertItem();
     updateStatistics();
     updateCaption();
-    if (inserted) {
-        FSession->tree().select(inserted);
-        startRenaming();
-    }
 }
 
 void TFormMain::actDeleteItemExecute() {
@@ -168,7 +164,6 @@ void TFormMain::wireCommands() {
 
     on("actInsertItem", [this] { actInsertItemExecute(); });
     on("actDeleteItem", [this] { actDeleteItemExecute(); });
-    on("actRenameItem", [this] { startRenaming(); });
     const std::pair<const char*, bool (TTreeCommands::*)()> moves[] = {
         {"actMoveUp", &TTreeCommands::moveUp},
         {"actMoveDown", &TTreeCommands::moveDown},

@@ -21,12 +21,6 @@ private:
     ContentTree& FTree;
 };
 
-// The end of the contents at the root: the variables folder, when present, closes the level.
-int rootContentsEnd(const ContentTree& tree) {
-    const int count = tree.rootCount();
-    return count > 0 && tree.rootItem(count - 1)->tag() == idVariablesFolder ? count - 1 : count;
-}
-
 } // namespace
 
 TreeItem* TTreeCommands::insertItem() {
@@ -133,7 +127,7 @@ bool TTreeCommands::moveLeft() {
     ContentTree& tree = FSession.tree();
     {
         UpdateScope updating(tree);
-        tree.moveItem(item, nullptr, rootContentsEnd(tree));
+        tree.moveItem(item, nullptr, tree.rootCount());
     }
     item->data()->setIdOwner(idOwnerRoot);
     WriteTransaction transaction(FSession.database());

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
     auto texts = [](QMenu* menu) {
         QStringList result;
         for (QAction* act : menu->actions())
-            result << (act->isSeparator() ? QStringLiteral("-") : act->text().remove(u'&'));
+            result << (act->isSeparator() ? QStringLiteral("-") : act->text());
         return result;
     };
     auto* file = w.findChild<QMenu*>(QStringLiteral("menuFile"));
@@ -49,8 +49,7 @@ TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
         texts(w.findChild<QMenu*>(QStringLiteral("menuTranslation"))),
         QString("Show Languages|Translator mode|-|Mark translation as current").split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.PopupMenuTree),
-              QString("Insert Item|Delete|Rename|-|Move Up|Move Down|Move Left|Move Right")
-                  .split(QLatin1Char('|')));
+              QString("Insert Item|Delete|-|Move Up|Move Down|Move Left|Move Right").split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.findChild<QMenu*>(QStringLiteral("menuEditorMore"))),
               QString("H1|H2|H3|H4|H5|H6|Quote 1|Quote 2|Table|Code").split(QLatin1Char('|')));
     EXPECT_EQ(w.action(QStringLiteral("actEditorPreviewHTML"))->shortcut(), QKeySequence(Qt::Key_F5));
