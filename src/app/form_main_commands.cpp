@@ -184,6 +184,8 @@ void TFormMain::wireCommands() {
     });
     on("actModeTranslator", [this] { actModeTranslatorExecute(); });
     on("actMarkTranslationCurrent", [this] { actMarkTranslationCurrentExecute(); });
+    on("actExportTranslation", [this] { actExportTranslationExecute(); });
+    on("actImportTranslation", [this] { actImportTranslationExecute(); });
     on("actVideoTutorial", [this] {
         if (!FServices.openUrl || !FServices.openUrl(QUrl(productVideoTutorial())))
             showMessage(QStringLiteral("Can not open URL: ") + productVideoTutorial());

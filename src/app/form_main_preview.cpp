@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -44,6 +45,7 @@ void TFormMain::actEditorPreviewHTMLExecute() {
         return;
     const QString text = PlainTextAdapter::rawText(*activeEditor());
     TVarParcer parser(FSession->database());
+    parser.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
     const QString prepared = parser.parceBeforeRender(text, false);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
     processor->setExtendedProfile(FSession->projectOptions().extendedMarkdown());

@@ -14,10 +14,12 @@ const std::vector<CliCommand>& cliCommands() {
          "[--include-css] "
          "[--no-language-links] [--follow-reader-theme]",
          "export the project to HTML: one page per language (single, the default) or a website with a page "
-         "per topic and offline search (site); print the pages to open",
+         "per topic and offline search (site), in safe mode (no script from the project runs in them); "
+         "print the pages to open",
          runExportCommand},
         {"render", "render [--unsafe] [--extended] [FILE]",
-         "convert Markdown from FILE or standard input to an HTML fragment", runRenderCommand},
+         "convert Markdown from FILE or standard input to an HTML fragment, in safe mode unless --unsafe",
+         runRenderCommand},
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},

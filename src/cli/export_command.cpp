@@ -3,6 +3,7 @@
 #include "cli/private_session.h"
 #include "export/export_data.h"
 #include "export/export_error.h"
+#include "export/safe_page_text.h"
 #include "export/site/make_exporter.h"
 #include "settings/app_paths.h"
 
@@ -83,6 +84,7 @@ int runExportCommand(const QStringList& args) {
         return exitFailure;
     }
 
+    printError(safeModeNotice());
     const std::unique_ptr<TBaseExporter> exporter = makeExporter(session.tree(), data, session.database());
     exporter->setProjectFilename(projectFile);
     StderrMessages messages;

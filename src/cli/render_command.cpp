@@ -31,15 +31,16 @@ int runRenderCommand(const QStringList& args) {
             return exitFailure;
         }
     } else {
-        input.setFileName(line->positional().first());
+        input.setFileName(openablePath(line->positional().first()));
         if (!input.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("Can not open file: ") + input.fileName());
+            printError(QStringLiteral("Can not open file: ") + line->positional().first() + QStringLiteral(" (") +
+                       input.errorString() + QLatin1Char(')'));
             return exitFailure;
         }
     }
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError) {
-        printError(QStringLiteral("Can not read file: ") + input.fileName() + QStringLiteral(": ") +
+        printError(QStringLiteral("Can not read file: ") + line->positional().first() + QStringLiteral(": ") +
                    input.errorString());
         return exitFailure;
     }

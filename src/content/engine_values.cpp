@@ -107,8 +107,9 @@ void TEngineValues::loadRow(int id) {
     etalonSourceTitle = title;
     etalonSourceValue = value;
     // The bodies come with their item's undo history.
-    edSourceTitle.setText(title);
-    edSourceValue.showText(value, QStringLiteral("source %1").arg(id));
+    const QString sourceKey = QStringLiteral("source %1").arg(id);
+    edSourceTitle.showText(title, sourceKey);
+    edSourceValue.showText(value, sourceKey);
     edSourceValue.setEnabled(true);
     FisSelectedVariable = type == idTypeVariable;
     // A variable's name cannot be edited, in either language; its text can. Without a translation
@@ -123,11 +124,11 @@ void TEngineValues::loadRow(int id) {
                                                      id, QStringLiteral("idLanguage"), FidLanguageTranslate));
         const QString historyKey = QStringLiteral("translation %1 %2").arg(FidLanguageTranslate).arg(id);
         if (EngineDB.isEmptyRecords()) {
-            edTranslateTitle.setText(QString());
+            edTranslateTitle.showText(QString(), historyKey);
             edTranslateValue.showText(QString(), historyKey);
             FiddbCurrentTranslate = 0;
         } else {
-            edTranslateTitle.setText(EngineDB.getString(QStringLiteral("title")));
+            edTranslateTitle.showText(EngineDB.getString(QStringLiteral("title")), historyKey);
             edTranslateValue.showText(EngineDB.getString(QStringLiteral("value")), historyKey);
             FiddbCurrentTranslate = EngineDB.getInteger(QStringLiteral("id"));
         }

@@ -83,8 +83,11 @@ bool ProjectSession::createDocument(const TDocumentProperties& properties, const
     }
     if (FDocumentOpened)
         closeDocument();
+    // The project is made under another name and takes its own only when complete, so a creation
+    // that fails or is killed part-way never leaves a file in the way of the next try.
+    const QString partial = TFileOpenHelper::partialFilename(path);
     try {
-        FConnection.open(path);
+        FConnection.open(partial);
         createDocumentTables();
         addSampleContent();
         FDatabase.addProjectVar(QStringLiteral("PROJECT_TITLE"), properties.DocumentTitle(), 1);
@@ -95,12 +98,20 @@ bool ProjectSession::createDocument(const TDocumentProperties& properties, const
         FDatabase.addOptionsBool(extendedMarkdownKey, true);
     } catch (const DatabaseError& error) {
         disconnect();
-        TFileOpenHelper::removeDatabaseFile(path);
+        TFileOpenHelper::removeDatabaseFile(partial);
         showMessage(QStringLiteral("Can not create file: ") + path + QStringLiteral(" (") + error.message() +
                     QLatin1Char(')'));
         return false;
     }
     disconnect();
+    const QString failure = TFileOpenHelper::putInPlace(partial, path, false);
+    if (!failure.isEmpty()) {
+        TFileOpenHelper::removeDatabaseFile(partial);
+        showMessage(QFileInfo::exists(path) ? QStringLiteral("File exists! Please choose new filename.")
+                                            : QStringLiteral("Can not create file: ") + path +
+                                                  QStringLiteral(" (") + failure + QLatin1Char(')'));
+        return false;
+    }
     return true;
 }
 

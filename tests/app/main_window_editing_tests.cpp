@@ -47,7 +47,9 @@ TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
               QString("New|Open|-|Save|Close|-|Export to HTML|Extended Markdown").split(QLatin1Char('|')));
     EXPECT_EQ(
         texts(w.findChild<QMenu*>(QStringLiteral("menuTranslation"))),
-        QString("Show Languages|Translator mode|-|Mark translation as current").split(QLatin1Char('|')));
+        QString("Show Languages|Translator mode|-|Mark translation as current|-|Export for translation...|"
+                "Import translation...")
+            .split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.PopupMenuTree),
               QString("Insert Item|Delete|-|Move Up|Move Down|Move Left|Move Right").split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.findChild<QMenu*>(QStringLiteral("menuEditorMore"))),
