@@ -8,6 +8,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"actSaveChanges", "Save", "Ctrl+S", "", -1, 0},
         {"actCloseDoc", "Close", "Ctrl+W", "Close project", -1, 0},
         {"actExport", "Export to HTML", "F12", "", -1, 0},
+        {"actExtendedMarkdown", "Extended Markdown", "",
+         "Tables, fenced code, heading ids and typographic signs in every topic", -1, 0},
         {"actEditBold", "Bold", "", "Bold text", 0, 0},
         {"actEditItalic", "Italic", "", "Italic text", 1, 0},
         {"actEditHorizontalLine", "Horizontal line", "", "Horizontal line", 2, 0},
@@ -85,7 +87,8 @@ const QStringList& treeIconNames() {
 const std::vector<MenuSpec>& mainMenus() {
     static const std::vector<MenuSpec> menus{
         {QStringLiteral("File"),
-         QString("actNew actOpen - actSaveChanges actCloseDoc - actExport").split(QLatin1Char(' '))},
+         QString("actNew actOpen - actSaveChanges actCloseDoc - actExport actExtendedMarkdown")
+             .split(QLatin1Char(' '))},
         {QStringLiteral("Edit"),
          QString(
              "actEditBold actEditItalic actEditHorizontalLine actEditLink actEditImage actEditListUnordered "
@@ -135,7 +138,7 @@ const QStringList& projectCommands() {
             "actEditTable actInsertImage actEditHeader1 actEditHeader2 actEditHeader3 actEditHeader4 "
             "actEditHeader5 actEditHeader6 actEditorPreviewHTML actInsertItem actDeleteItem actMoveUp "
             "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator actExportTranslation "
-            "actImportTranslation")
+            "actImportTranslation actExtendedMarkdown")
             .split(QLatin1Char(' '));
     return names;
 }

@@ -122,6 +122,8 @@ public:
     void actSaveChangesExecute();
     void actCloseDocExecute();
     void actExportExecute();
+    // Switches the project between the classic and the extended Markdown profile.
+    void actExtendedMarkdownExecute();
     void actEditorPreviewHTMLExecute();
     void actInsertItemExecute();
     void actDeleteItemExecute();

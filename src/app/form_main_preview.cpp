@@ -48,11 +48,17 @@ void TFormMain::actEditorPreviewHTMLExecute() {
     parser.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
     const QString prepared = parser.parceBeforeRender(text, false);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    processor->setExtendedProfile(FSession->projectOptions().extendedMarkdown());
     const QString html = processor->process(prepared);
     const QString title = activeTitle()->text() + QStringLiteral(" (") +
                           FSession->values().GetSelectionStatistics() + QLatin1Char(')');
     showHTML(title, html);
     FLivePreview = true;
+}
+
+void TFormMain::schedulePreview() {
+    if (FLivePreview && formHTML && formHTML->isVisible())
+        FPreviewTimer->start();
 }
 
 void TFormMain::actExportExecute() {

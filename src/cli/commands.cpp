@@ -17,8 +17,9 @@ const std::vector<CliCommand>& cliCommands() {
          "per topic and offline search (site), or that website as Qt help for applications (qthelp), in safe "
          "mode (no script from the project runs in them); print the pages to open",
          runExportCommand},
-        {"render", "render [--unsafe] [--extended] [FILE]",
-         "convert Markdown from FILE or standard input to an HTML fragment, in safe mode unless --unsafe",
+        {"render", "render [--unsafe] [--extended] [--profile classic|extended] [FILE]",
+         "convert Markdown from FILE or standard input to an HTML fragment, in safe mode unless --unsafe; "
+         "--profile extended is the whole extended profile a project can choose, --extended fences only",
          runRenderCommand},
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",

@@ -6,6 +6,7 @@
 #include "export/topic_prerenderer.h"
 #include "markdown/markdown_processor.h"
 #include "project/engine_database.h"
+#include "project/project_options.h"
 #include "settings/app_paths.h"
 #include "settings/atomic_file.h"
 #include "settings/message_sink.h"
@@ -56,7 +57,8 @@ protected:
 } // namespace
 
 TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
-    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB) {}
+    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB),
+      FextendedMarkdown(TProjectOptions(DB).readOptionInt(extendedMarkdownKey, 0) != 0) {}
 
 TBaseExporter::~TBaseExporter() = default;
 
@@ -215,7 +217,7 @@ void TBaseExporter::generateOneLanguage() {
     FProgressState.topicsDone = 0;
     isModeContent = false;
     {
-        TopicPrerenderer prerenderer(textsToPrerender());
+        TopicPrerenderer prerenderer(textsToPrerender(), FextendedMarkdown);
         FPrerenderer = &prerenderer;
         const auto done = qScopeGuard([this] { FPrerenderer = nullptr; });
         scanTree();
@@ -305,6 +307,7 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         if (std::optional<QString> html = FPrerenderer->take(prepared))
             return *std::move(html);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    processor->setExtendedProfile(FextendedMarkdown);
     return processor->process(prepared);
 }
 

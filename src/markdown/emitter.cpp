@@ -2,6 +2,7 @@
 
 #include "markdown/block.h"
 #include "markdown/configuration.h"
+#include "markdown/pipe_table.h"
 #include "markdown/safe_html.h"
 #include "markdown/span_text.h"
 #include "markdown/text_chars.h"
@@ -69,6 +70,7 @@ void TEmitter::emit(QString& out_, TBlock* root) {
         d.horizontalRuler(out_);
         return;
     case btNONE:
+    case btTABLE:
     case btXML:
         break;
     }
@@ -106,6 +108,7 @@ void TEmitter::emit(QString& out_, TBlock* root) {
         break;
     case btRULER:
     case btNONE:
+    case btTABLE:
     case btXML:
         break;
     }
@@ -121,6 +124,9 @@ void TEmitter::emitLines(QString& out_, TBlock* block) {
         break;
     case btXML:
         emitHtmlLines(out_, block);
+        break;
+    case btTABLE:
+        emitPipeTable(out_, block->lines(), *this);
         break;
     default:
         emitTextLines(out_, block);

@@ -1,6 +1,7 @@
 #include "project/project_options.h"
 
 #include "project/engine_database.h"
+#include "project/sql_query.h"
 
 namespace {
 const QString insertNumberPattern =
@@ -13,6 +14,7 @@ void TProjectOptions::readOptions() {
     // Start from nothing, so that a previous project's values never carry over.
     FidFocused = 0;
     FidLanguageSource = 0;
+    FextendedMarkdown = false;
     EngineDB.sqlQuery(QStringLiteral("SELECT * FROM options"));
     SqlQuery& query = EngineDB.query();
     if (query.isActive()) {
@@ -22,9 +24,25 @@ void TProjectOptions::readOptions() {
                 FidLanguageSource = EngineDB.getInteger(QStringLiteral("intValue"));
             else if (key == QLatin1String("idFocused"))
                 FidFocused = EngineDB.getInteger(QStringLiteral("intValue"));
+            else if (key == extendedMarkdownKey)
+                FextendedMarkdown = EngineDB.getInteger(QStringLiteral("intValue")) != 0;
         }
     }
     query.close();
+}
+
+void TProjectOptions::setExtendedMarkdown(bool value) {
+    updateOptionBool(extendedMarkdownKey, value);
+    FextendedMarkdown = value;
+}
+
+int TProjectOptions::readOptionInt(const QString& keyName, int defaultValue) {
+    // The last row wins, as in readOptions.
+    SqlQuery query;
+    query.open(EngineDB.connection(),
+               QStringLiteral("SELECT intValue FROM options WHERE idKey = :key ORDER BY id DESC LIMIT 1"),
+               {{QStringLiteral(":key"), keyName}});
+    return query.eof() ? defaultValue : query.fieldInt(QStringLiteral("intValue"));
 }
 
 int TProjectOptions::findOptionId(const QString& keyName) {

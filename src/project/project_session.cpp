@@ -95,6 +95,7 @@ bool ProjectSession::createDocument(const TDocumentProperties& properties, const
         FDatabase.addProjectVar(QStringLiteral("PROJECT_COPYRIGHT"), properties.Copyright(), 3);
         FDatabase.addProjectVar(QStringLiteral("PROJECT_URL"), properties.ProjectURL(), 4);
         FDatabase.addOptionsInt(QStringLiteral("defLanguage"), properties.DefaultLanguageID());
+        FDatabase.addOptionsBool(extendedMarkdownKey, true);
     } catch (const DatabaseError& error) {
         disconnect();
         TFileOpenHelper::removeDatabaseFile(partial);

@@ -25,9 +25,8 @@ TEST(CliNew, createsTheProjectAsTheNewCommandDoes) {
     query.open(connection,
                "SELECT group_concat(id || ':' || value, ',') AS v FROM content WHERE idOwner = -1");
     EXPECT_EQ(query.fieldString("v"), "5:Guide,6:About,7:,8:");
-    query.open(connection, "SELECT idKey, intValue FROM options");
-    EXPECT_EQ(query.recordCount(), 1);
-    EXPECT_EQ(query.fieldInt("intValue"), 260);
+    query.open(connection, "SELECT group_concat(idKey || ':' || intValue, ',') AS v FROM options");
+    EXPECT_EQ(query.fieldString("v"), "defLanguage:260,extendedMarkdown:1");
 }
 
 TEST(CliNew, refusesBadInputWithAMessage) {

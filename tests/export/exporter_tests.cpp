@@ -49,6 +49,19 @@ TEST_F(ExporterTest, twoLanguages_writeOnePageEachWithTheBarAndTheirOwnTexts) {
     EXPECT_TRUE(readBytes(out + "/style.css").endsWith("tbody tr:nth-child(even) {background: #eee}\r\n"));
 }
 
+TEST_F(ExporterTest, markdownProfile_followsTheProjectOption) {
+    sql("UPDATE content SET value = '| a | b |\n|---|--:|\n| 1 | \"2\" |' WHERE id = 3");
+    ASSERT_TRUE(runExport());
+    EXPECT_TRUE(page("en-us").contains("<table>\r\n<thead>\r\n<tr>\r\n<th>a</th>\r\n<th style=\"text-align: "
+                                       "right\">b</th>"));
+    EXPECT_TRUE(page("en-us").contains("<td style=\"text-align: right\">&ldquo;2&rdquo;</td>"));
+
+    session.projectOptions().setExtendedMarkdown(false);
+    ASSERT_TRUE(runExport());
+    EXPECT_TRUE(page("en-us").contains(md("| a | b |\n|---|--:|\n| 1 | \"2\" |")));
+    EXPECT_FALSE(page("en-us").contains("<table>"));
+}
+
 TEST_F(ExporterTest, oneLanguage_hasNoBarButKeepsTheSplittersChosenAtCreation) {
     ASSERT_TRUE(runExport());
     const QString english = page("en-us");

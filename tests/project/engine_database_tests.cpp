@@ -74,7 +74,7 @@ TEST_F(OpenProjectTest, addRows_writeTheGivenKindsAndAppendDuplicates) {
     db().addOptionsInt("k", 8);
     db().addOptionsBool("b", true);
     db().addOptionsString("s", "x\"y");
-    EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 1"),
+    EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 2"),
               (QStringList{"0|k|7|", "0|k|8|", "1|b|1|", "2|s|0|x\"y"}));
     db().addImageFile("/p/a \"b\".png", "a.png", "alt");
     EXPECT_EQ(rows("SELECT filename, title, altText FROM images"), QStringList{"/p/a \"b\".png|a.png|alt"});
@@ -107,11 +107,12 @@ TEST_F(OpenProjectTest, options_readByKeyTheLastRowWins) {
 TEST_F(OpenProjectTest, options_updateTheFirstRowOrInsertOne) {
     TProjectOptions& options = session.projectOptions();
     options.updateOptionInt("defLanguage", 9);
-    EXPECT_EQ(rows("SELECT idType, idKey, intValue FROM options"), QStringList{"0|defLanguage|9"});
+    EXPECT_EQ(rows("SELECT idType, idKey, intValue FROM options"),
+              (QStringList{"0|defLanguage|9", "1|extendedMarkdown|1"}));
     options.updateOptionInt("other", 4);
     options.updateOptionBool("flag", true);
     options.updateOptionBool("flag", false);
-    EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 1"),
+    EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 2"),
               (QStringList{"0|other|4|", "0|flag|0|"}));
     options.updateOptionString("text", "a \"quoted\" value");
     options.updateOptionString("text2", "first");

@@ -18,7 +18,7 @@ TEST_F(ProjectTest, create_writesTheFiveTablesTheSampleRowsAndTheDefaultLanguage
                      "5|PROJECT_TITLE|Guide|-1|1|1", "6|PROJECT_DESCR|How to|-1|1|2",
                      "7|PROJECT_COPYRIGHT|Me|-1|1|3", "8|PROJECT_URL||-1|1|4"}));
     EXPECT_EQ(rowsOf(file, "SELECT idType, idKey, intValue, txtValue FROM options"),
-              QStringList{"0|defLanguage|220|"});
+              (QStringList{"0|defLanguage|220|", "1|extendedMarkdown|1|"}));
     EXPECT_EQ(rowsOf(file, "SELECT (SELECT count(*) FROM translates) + (SELECT count(*) FROM languages) + "
                            "(SELECT count(*) FROM images)"),
               QStringList{"0"});
@@ -199,6 +199,29 @@ TEST_F(ProjectTest, upgrade_addsTwoVariablesOnceAndTheOptionsTable) {
         (QStringList{"PROJECT_TITLE|Project Title|1|-1|1", "PROJECT_DESCR|Project description|2|-1|1"}));
     EXPECT_EQ(rowsOf(file, "SELECT idType, idKey, intValue, txtValue FROM options"),
               QStringList{"0|defLanguage|1|"});
+}
+
+TEST_F(ProjectTest, markdownProfile_extendedForNewProjectsClassicForOlderOnesAndKept) {
+    const QString created = makeProject();
+    const QString older = makeProject("old.lwdoc");
+    execute(older, "DELETE FROM options WHERE idKey = 'extendedMarkdown'");
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(created));
+    EXPECT_TRUE(session.projectOptions().extendedMarkdown());
+    ASSERT_TRUE(session.openDocument(older));
+    EXPECT_FALSE(session.projectOptions().extendedMarkdown());
+    EXPECT_EQ(session.projectOptions().readOptionInt("extendedMarkdown", 7), 7);
+
+    session.projectOptions().setExtendedMarkdown(true);
+    EXPECT_EQ(session.projectOptions().readOptionInt("extendedMarkdown", 7), 1);
+    ASSERT_TRUE(session.saveDocument());
+    ASSERT_TRUE(session.openDocument(older));
+    EXPECT_TRUE(session.projectOptions().extendedMarkdown());
+    session.projectOptions().setExtendedMarkdown(false);
+    ASSERT_TRUE(session.saveDocument());
+    session.closeDocument();
+    EXPECT_EQ(rowsOf(older, "SELECT intValue FROM options WHERE idKey = 'extendedMarkdown'"),
+              QStringList{"0"});
 }
 
 TEST_F(ProjectTest, upgrade_givesAnOldOptionsTableItsKindColumn) {
