@@ -2,10 +2,11 @@
 
 #include "cli/signal_cleanup.h"
 #include "project/database_error.h"
+#include "project/project_session.h"
 #include "project/sqlite_connection.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
@@ -141,9 +142,7 @@ bool PrivateProjectCopy::make(const QString& projectFile) {
         SqliteConnection::snapshot(source, FPath);
         SqliteConnection copy;
         copy.open(FPath, SqliteConnection::Mode::ReadOnlyImmutable);
-        SqliteStatement tables =
-            copy.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='content'"));
-        if (!tables.step())
+        if (!ProjectSession::hasContentTable(copy))
             return cannotOpen(QStringLiteral("not a project"));
         // A damaged file may still name its tables; reading every page tells.
         SqliteStatement check = copy.prepare(QStringLiteral("PRAGMA quick_check"));

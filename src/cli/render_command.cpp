@@ -33,8 +33,8 @@ int runRenderCommand(const QStringList& args) {
     } else {
         input.setFileName(openablePath(line->positional().first()));
         if (!input.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("Can not open file: ") + line->positional().first() + QStringLiteral(" (") +
-                       input.errorString() + QLatin1Char(')'));
+            printError(QStringLiteral("Can not open file: ") + line->positional().first() +
+                       QStringLiteral(" (") + input.errorString() + QLatin1Char(')'));
             return exitFailure;
         }
     }

@@ -121,13 +121,16 @@ bool ProjectSession::isProjectFile(const QString& fileName) {
     try {
         SqliteConnection probe;
         probe.open(fileName, SqliteConnection::Mode::ReadOnlyImmutable);
-        SqlQuery query;
-        query.open(probe,
-                   QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='content'"));
-        return query.recordCount() > 0;
+        return hasContentTable(probe);
     } catch (const DatabaseError&) {
         return false;
     }
+}
+
+bool ProjectSession::hasContentTable(SqliteConnection& connection) {
+    SqliteStatement tables = connection.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='content'"));
+    return tables.step();
 }
 
 bool ProjectSession::openDocument(const QString& fileName) {

@@ -56,6 +56,8 @@ public:
 
     // Whether the file is an SQLite database with a content table; reads it without changing it.
     static bool isProjectFile(const QString& fileName);
+    // Whether the open database has the content table; a read failure throws DatabaseError.
+    static bool hasContentTable(SqliteConnection& connection);
 
     static const QStringList& createTableStatements();
     // The message for a translation status table that cannot be read, with SQLite's reason.
