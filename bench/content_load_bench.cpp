@@ -4,6 +4,7 @@
 
 #include "content/content_session.h"
 #include "content/engine_tree.h"
+#include "content/translation_scanner.h"
 #include "content/translation_status.h"
 #include "project/document_properties.h"
 #include "project/sqlite_connection.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
                                         TEngineTree(session.tree()).readFromDB(db.content());
                                     });
     const double statusKnown = best([&] { readTranslationStatus(db, session.tree(), languages[2]); });
+    const double marksOnly =
+        best([&] { TTranslationScanner(session.tree()).readTranslation(db, languages[2]); });
     std::printf("plain SELECT of the content rows and one language's translation rows: %8.1f ms\n", plain);
     std::printf("load: tree, translated marks, icons and statistics from the same rows: %8.1f ms (%.2fx)\n",
                 load, load / plain);
@@ -168,6 +171,9 @@ int main(int argc, char** argv) {
                 statusFresh);
     std::printf("  translation status read again (digests known):                       %8.1f ms\n",
                 statusKnown);
+    std::printf("  the translated marks alone, as before there was a status:            %8.1f ms\n",
+                marksOnly);
+    readTranslationStatus(db, session.tree(), languages[2]);
     std::printf("whole open with file copy, upgrade and first selection, then the language: %8.1f ms\n",
                 open);
     std::printf("the same for an older file (records %d translation bases first):    %8.1f ms\n",

@@ -170,14 +170,26 @@ int main(int argc, char* argv[]) {
     long peakKb = 0;
     measureExport(file, folder.path() + QStringLiteral("/out"), exportMs, exportCpuMs, peakKb);
     qint64 htmlBytes = 0;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     const qint64 plainMs = plainLoop(file, htmlBytes);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const auto cpuMs = [](const rusage& u) {
+        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000 +
+               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+    };
+    const long plainCpuMs = cpuMs(after) - cpuMs(before);
 
     std::printf("topics: %d in 4 languages (%d topic texts)\n", sectionCount * (topicsPerSection + 1),
                 sectionCount * (topicsPerSection + 1) * 4);
     std::printf("export:               %6lld ms (%lld ms of processor time), peak memory %ld MB\n",
                 static_cast<long long>(exportMs), static_cast<long long>(exportCpuMs), peakKb / 1024);
-    std::printf("plain read + md4c:    %6lld ms (%lld MB of HTML)\n", static_cast<long long>(plainMs),
-                static_cast<long long>(htmlBytes >> 20));
-    std::printf("ratio export / plain: %.2f\n", static_cast<double>(exportMs) / static_cast<double>(plainMs));
+    std::printf("plain read + md4c:    %6lld ms (%ld ms of processor time, %lld MB of HTML)\n",
+                static_cast<long long>(plainMs), plainCpuMs, static_cast<long long>(htmlBytes >> 20));
+    std::printf(
+        "ratio export / plain: %.2f (processor time %.2f; on a busy machine only the latter is steady)\n",
+        static_cast<double>(exportMs) / static_cast<double>(plainMs),
+        static_cast<double>(exportCpuMs) / static_cast<double>(std::max(1L, plainCpuMs)));
     return 0;
 }

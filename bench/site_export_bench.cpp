@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -120,8 +121,23 @@ QString makeProject(const QString& folder) {
     return properties.Filename();
 }
 
-// The milliseconds of one export run of the project in a format, from the opened project.
-qint64 exportOnce(const QString& file, const QString& out, ExportFormat format) {
+// Processor time of this process so far: in the program, and in the system on its behalf.
+std::pair<qint64, qint64> processorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {usage.ru_utime.tv_sec * 1000 + usage.ru_utime.tv_usec / 1000,
+            usage.ru_stime.tv_sec * 1000 + usage.ru_stime.tv_usec / 1000};
+}
+
+struct RunTime {
+    qint64 wallMs = -1;
+    qint64 userMs = -1;
+    qint64 systemMs = -1;
+    qint64 processorMs() const { return userMs + systemMs; }
+};
+
+// The times of one export run of the project in a format, from the opened project.
+RunTime exportOnce(const QString& file, const QString& out, ExportFormat format) {
     ProjectSession session(nullptr);
     if (!session.openDocument(file))
         std::exit(1);
@@ -134,8 +150,10 @@ qint64 exportOnce(const QString& file, const QString& out, ExportFormat format) 
     data.setFormat(format);
     QElapsedTimer timer;
     timer.start();
+    const auto [userStart, systemStart] = processorMs();
     makeExporter(tree, data, session.database())->generateHTML();
-    return timer.elapsed();
+    const auto [userEnd, systemEnd] = processorMs();
+    return {timer.elapsed(), userEnd - userStart, systemEnd - systemStart};
 }
 
 struct FolderSize {
@@ -167,27 +185,39 @@ int main(int argc, char* argv[]) {
     const QString singleOut = folder.path() + QStringLiteral("/single");
     const QString siteOut = folder.path() + QStringLiteral("/site");
 
-    qint64 singleMs = -1;
-    qint64 siteMs = -1;
+    RunTime single;
+    RunTime site;
+    const auto keepFastest = [](RunTime& best, const RunTime& run) {
+        if (best.wallMs < 0 || run.wallMs < best.wallMs)
+            best = run;
+    };
+    // Every run writes into a new folder, as a first export does: replacing files costs more on
+    // some file systems, and the website has thousands of them.
     for (int round = 0; round < rounds; ++round) {
-        const qint64 single = exportOnce(file, singleOut, ExportFormat::SinglePage);
-        const qint64 site = exportOnce(file, siteOut, ExportFormat::Website);
-        singleMs = singleMs < 0 ? single : std::min(singleMs, single);
-        siteMs = siteMs < 0 ? site : std::min(siteMs, site);
+        const QString suffix = QString::number(round);
+        keepFastest(single, exportOnce(file, singleOut + suffix, ExportFormat::SinglePage));
+        keepFastest(site, exportOnce(file, siteOut + suffix, ExportFormat::Website));
     }
 
     const int topics = sectionCount * (topicsPerSection + 1);
     std::printf("topics: %d in 5 languages (%d topic texts, %.1f MB of Markdown)\n", topics, topics * 5,
                 megabytes(sourceBytes));
-    std::printf("single-page export:  %6lld ms\n", static_cast<long long>(singleMs));
-    std::printf("website export:      %6lld ms (index included)\n", static_cast<long long>(siteMs));
-    std::printf("ratio site / single: %.2f (goal: at most 2)\n",
-                static_cast<double>(siteMs) / static_cast<double>(singleMs));
+    std::printf("single-page export:  %6lld ms (processor: %lld ms in the program, %lld ms in the system)\n",
+                static_cast<long long>(single.wallMs), static_cast<long long>(single.userMs),
+                static_cast<long long>(single.systemMs));
+    std::printf("website export:      %6lld ms (processor: %lld ms in the program, %lld ms in the system; "
+                "index included)\n",
+                static_cast<long long>(site.wallMs), static_cast<long long>(site.userMs),
+                static_cast<long long>(site.systemMs));
+    std::printf("ratio site / single: %.2f, processor time %.2f (goal: at most 2)\n",
+                static_cast<double>(site.wallMs) / static_cast<double>(single.wallMs),
+                static_cast<double>(site.processorMs()) / static_cast<double>(single.processorMs()));
 
-    const FolderSize singlePages = folderSize(singleOut, {QStringLiteral("*.html")});
-    const FolderSize sitePages = folderSize(siteOut, {QStringLiteral("topic-*.html")});
-    const FolderSize printPages = folderSize(siteOut, {QStringLiteral("print.html")});
-    const FolderSize indexes = folderSize(siteOut, {QStringLiteral("search-index.js")});
+    const FolderSize singlePages = folderSize(singleOut + QStringLiteral("0"), {QStringLiteral("*.html")});
+    const QString siteFolder = siteOut + QStringLiteral("0");
+    const FolderSize sitePages = folderSize(siteFolder, {QStringLiteral("topic-*.html")});
+    const FolderSize printPages = folderSize(siteFolder, {QStringLiteral("print.html")});
+    const FolderSize indexes = folderSize(siteFolder, {QStringLiteral("search-index.js")});
     std::printf("single pages:        %d files, %.1f MB\n", singlePages.files, megabytes(singlePages.bytes));
     std::printf("website topic pages: %d files, %.1f MB (%.1f KB a page)\n", sitePages.files,
                 megabytes(sitePages.bytes), static_cast<double>(sitePages.bytes) / sitePages.files / 1024.0);
@@ -197,7 +227,7 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(indexes.bytes) / static_cast<double>(sourceBytes));
     for (const char* language : {"en-us", "ja-jp"}) {
         const qint64 index =
-            QFileInfo(siteOut + QStringLiteral("/%1/search-index.js").arg(QLatin1String(language))).size();
+            QFileInfo(siteFolder + QStringLiteral("/%1/search-index.js").arg(QLatin1String(language))).size();
         std::printf("  %s index: %.1f MB\n", language, megabytes(index));
     }
     return 0;

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the Markdown processor. The first byte picks the switches (unsafe, forced
-// extended profile, panic mode, a second call on the same processor), the rest is the text as UTF-8.
+// extended profile, panic mode, a second call on the same processor, the whole extended profile with its
+// pipe tables), the rest is the text as UTF-8.
 // Then the differential check: the span layer with all its memo tables and partner tables switched off
 // must give the same HTML, unless the conversion reached the span nesting limit.
 #include "markdown/daring_fireball.h"
@@ -20,6 +21,8 @@ QString convert(const QString& text, uint8_t switches) {
     processor.SetUnSafe(switches & 1);
     processor.config().setForceExtendedProfile(switches & 2);
     processor.config().setPanicMode(switches & 4);
+    if (switches & 16)
+        processor.setExtendedProfile(true);
     QString html = processor.process(text);
     if (switches & 8)
         html += processor.process(text);

@@ -8,6 +8,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"actSaveChanges", "Save", "Ctrl+S", "", -1, 0},
         {"actCloseDoc", "Close", "Ctrl+W", "Close project", -1, 0},
         {"actExport", "Export to HTML", "F12", "", -1, 0},
+        {"actExtendedMarkdown", "Extended Markdown", "",
+         "Tables, fenced code, heading ids and typographic signs in every topic", -1, 0},
         {"actEditBold", "Bold", "", "Bold text", 0, 0},
         {"actEditItalic", "Italic", "", "Italic text", 1, 0},
         {"actEditHorizontalLine", "Horizontal line", "", "Horizontal line", 2, 0},
@@ -41,6 +43,10 @@ const std::vector<CommandSpec>& commandTable() {
         {"actModeTranslator", "Translator mode", "Ctrl+T", "", -1, 0},
         {"actMarkTranslationCurrent", "Mark translation as current", "Ctrl+M",
          "The source change needs no new translation: take today's source as its basis", -1, 0},
+        {"actExportTranslation", "Export for translation...", "",
+         "Write the translation language for a translator's tool (XLIFF or PO)", -1, 0},
+        {"actImportTranslation", "Import translation...", "", "Take a translated XLIFF or PO file back", -1,
+         0},
         {"actHelp", "Help", "F1", "", -1, 0},
         {"actVideoTutorial", "Video tutorial", "", "Tutorial video on YouTube", -1, 0},
         {"actVisitHomepage", "Visit Homepage", "", "Show project homepage", -1, 0},
@@ -81,7 +87,8 @@ const QStringList& treeIconNames() {
 const std::vector<MenuSpec>& mainMenus() {
     static const std::vector<MenuSpec> menus{
         {QStringLiteral("File"),
-         QString("actNew actOpen - actSaveChanges actCloseDoc - actExport").split(QLatin1Char(' '))},
+         QString("actNew actOpen - actSaveChanges actCloseDoc - actExport actExtendedMarkdown")
+             .split(QLatin1Char(' '))},
         {QStringLiteral("Edit"),
          QString(
              "actEditBold actEditItalic actEditHorizontalLine actEditLink actEditImage actEditListUnordered "
@@ -91,7 +98,9 @@ const std::vector<MenuSpec>& mainMenus() {
         {QStringLiteral("View"), QString("actEditorPreviewHTML >Style").split(QLatin1Char(' '))},
         {QStringLiteral("Content"), contentMenuCommands()},
         {QStringLiteral("Translation"),
-         QString("actLanguages actModeTranslator - actMarkTranslationCurrent").split(QLatin1Char(' '))},
+         QString("actLanguages actModeTranslator - actMarkTranslationCurrent - actExportTranslation "
+                 "actImportTranslation")
+             .split(QLatin1Char(' '))},
         {QStringLiteral("Help"), QString("actHelp actVideoTutorial actMarkdownInfo actVisitHomepage actAbout")
                                      .split(QLatin1Char(' '))},
     };
@@ -128,7 +137,8 @@ const QStringList& projectCommands() {
             "actEditImage actEditListUnordered actEditListOrdered actEditQuote1 actEditQuote2 actEditCode "
             "actEditTable actInsertImage actEditHeader1 actEditHeader2 actEditHeader3 actEditHeader4 "
             "actEditHeader5 actEditHeader6 actEditorPreviewHTML actInsertItem actDeleteItem actMoveUp "
-            "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator")
+            "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator actExportTranslation "
+            "actImportTranslation actExtendedMarkdown")
             .split(QLatin1Char(' '));
     return names;
 }

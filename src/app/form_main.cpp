@@ -171,6 +171,7 @@ void TFormMain::createActions() {
         FActions.insert(act->objectName(), act);
     }
     action(QStringLiteral("actModeTranslator"))->setCheckable(true);
+    action(QStringLiteral("actExtendedMarkdown"))->setCheckable(true);
 }
 
 void TFormMain::createMenus() {
@@ -454,6 +455,8 @@ void TFormMain::updateCommandStates() {
     const bool open = isDocumentOpened();
     for (const QString& name : projectCommands())
         action(name)->setEnabled(open);
+    action(QStringLiteral("actExtendedMarkdown"))
+        ->setChecked(open && FSession->projectOptions().extendedMarkdown());
 }
 
 void TFormMain::updateStatistics() {

@@ -122,6 +122,8 @@ public:
     void actSaveChangesExecute();
     void actCloseDocExecute();
     void actExportExecute();
+    // Switches the project between the classic and the extended Markdown profile.
+    void actExtendedMarkdownExecute();
     void actEditorPreviewHTMLExecute();
     void actInsertItemExecute();
     void actDeleteItemExecute();
@@ -132,6 +134,9 @@ public:
     bool runExportDialog(TExportData& data, const QString& projectFilename);
     void actLanguagesExecute();
     void actInsertImageExecute();
+    // The exchange with translators' tools (form_main_exchange.cpp).
+    void actExportTranslationExecute();
+    void actImportTranslationExecute();
     void dropItem(TreeItem* source, TreeItem* destination);
     bool canDropItem(TreeItem* source, TreeItem* destination) const;
 
@@ -161,6 +166,8 @@ private:
     void contentTreeSelectionChanged();
     void editorTextChanged(QWidget* editor);
     void editorFocusLeft(QWidget* editor);
+    // Ctrl+Z in a title with nothing left to undo there goes back past a visit to another item.
+    bool undoTitleEarlierVisit(QObject* watched);
     // Asks about unsaved changes and closes the project; false when the project stays open.
     bool closeProjectAsking();
     void closeDocument();

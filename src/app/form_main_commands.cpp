@@ -47,6 +47,15 @@ void TFormMain::actDeleteItemExecute() {
     updateCaption();
 }
 
+void TFormMain::actExtendedMarkdownExecute() {
+    if (!isDocumentOpened())
+        return;
+    FSession->projectOptions().setExtendedMarkdown(
+        action(QStringLiteral("actExtendedMarkdown"))->isChecked());
+    setProjectModified(true);
+    schedulePreview();
+}
+
 void TFormMain::actModeTranslatorExecute() {
     updateLayout();
     reloadCurrentItem();
@@ -104,12 +113,16 @@ void TFormMain::wireCommands() {
     on("actSaveChanges", [this] { actSaveChangesExecute(); });
     on("actCloseDoc", [this] { actCloseDocExecute(); });
     on("actExport", [this] { actExportExecute(); });
+    on("actExtendedMarkdown", [this] { actExtendedMarkdownExecute(); });
 
     on("actEditBold", [this] { runEditCommand(editBold); });
     on("actEditItalic", [this] { runEditCommand(editItalic); });
     on("actEditCode", [this] { runEditCommand(editCode); });
     on("actEditHorizontalLine", [this] { runEditCommand(editHorizontalLine); });
-    on("actEditTable", [this] { runEditCommand(editTable); });
+    on("actEditTable", [this] {
+        const bool pipe = FSession->projectOptions().extendedMarkdown();
+        runEditCommand([pipe](TAutoFormatHelper& helper) { editTable(helper, pipe); });
+    });
     on("actEditLink", [this] {
         const bool ctrl = FServices.isCtrlKeyDown && FServices.isCtrlKeyDown();
         runEditCommand([ctrl](TAutoFormatHelper& helper) { editLink(helper, ctrl); });
@@ -171,6 +184,8 @@ void TFormMain::wireCommands() {
     });
     on("actModeTranslator", [this] { actModeTranslatorExecute(); });
     on("actMarkTranslationCurrent", [this] { actMarkTranslationCurrentExecute(); });
+    on("actExportTranslation", [this] { actExportTranslationExecute(); });
+    on("actImportTranslation", [this] { actImportTranslationExecute(); });
     on("actVideoTutorial", [this] {
         if (!FServices.openUrl || !FServices.openUrl(QUrl(productVideoTutorial())))
             showMessage(QStringLiteral("Can not open URL: ") + productVideoTutorial());

@@ -7,6 +7,7 @@
 #include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
 #include "app/editor/auto_format_helper.h"
+#include "app/editor/editor_adapters.h"
 #include "app/views/form_html_viewer.h"
 #include "content/node_drop_helper.h"
 #include "project/database_error.h"
@@ -138,6 +139,13 @@ void TFormMain::editorFocusLeft(QWidget* editor) {
     runCommand([this, translation] { saveCurrentItem(!translation, translation); });
 }
 
+bool TFormMain::undoTitleEarlierVisit(QObject* watched) {
+    LineEditAdapter* adapter = watched == edTitle            ? FTitleAdapter.get()
+                               : watched == edTitleTranslate ? FTitleTranslateAdapter.get()
+                                                             : nullptr;
+    return adapter && !static_cast<QLineEdit*>(watched)->isUndoAvailable() && adapter->undoEarlierVisit();
+}
+
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PanelCenter && event->type() == QEvent::Resize)
         updateLayout();
@@ -153,6 +161,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
             editorFocusLeft(static_cast<QWidget*>(watched));
             break;
         case QEvent::KeyPress: {
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && undoTitleEarlierVisit(watched))
+                return true;
             // Tab is a character in the texts; Ctrl+Tab and Ctrl+Shift+Tab leave them along the
             // focus chain, so the keyboard reaches every editor.
             const auto* key = static_cast<QKeyEvent*>(event);

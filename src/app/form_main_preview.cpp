@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -44,13 +45,20 @@ void TFormMain::actEditorPreviewHTMLExecute() {
         return;
     const QString text = PlainTextAdapter::rawText(*activeEditor());
     TVarParcer parser(FSession->database().images());
+    parser.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
     const QString prepared = parser.parceBeforeRender(text, false);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    processor->setExtendedProfile(FSession->projectOptions().extendedMarkdown());
     const QString html = processor->process(prepared);
     const QString title = activeTitle()->text() + QStringLiteral(" (") +
                           FSession->values().GetSelectionStatistics() + QLatin1Char(')');
     showHTML(title, html);
     FLivePreview = true;
+}
+
+void TFormMain::schedulePreview() {
+    if (FLivePreview && formHTML && formHTML->isVisible())
+        FPreviewTimer->start();
 }
 
 void TFormMain::actExportExecute() {

@@ -63,7 +63,7 @@ int runBuildCommand(const QStringList& args) {
     }
     const QString sourceFile = line->positional().at(0);
     const QString projectFile = QFileInfo(line->positional().at(1)).absoluteFilePath();
-    QFile file(sourceFile);
+    QFile file(openablePath(sourceFile));
     if (!file.open(QIODevice::ReadOnly)) {
         printError(QStringLiteral("Can not open file: ") + sourceFile);
         return exitFailure;
@@ -79,9 +79,15 @@ int runBuildCommand(const QStringList& args) {
                    source.error);
         return exitFailure;
     }
-    if (QFileInfo::exists(projectFile) && !line->has(QStringLiteral("replace"))) {
-        printError(QStringLiteral("File exists! Please choose new filename."));
-        return exitFailure;
+    if (QFileInfo::exists(projectFile)) {
+        if (!line->has(QStringLiteral("replace"))) {
+            printError(QStringLiteral("File exists! Please choose new filename."));
+            return exitFailure;
+        }
+        if (QFileInfo(projectFile).canonicalFilePath() == QFileInfo(sourceFile).canonicalFilePath()) {
+            printError(QStringLiteral("The project file is the source file: ") + projectFile);
+            return exitUsage;
+        }
     }
     if (!writeProject(*source.rows, projectFile))
         return exitFailure;

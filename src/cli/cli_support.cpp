@@ -1,8 +1,19 @@
 #include "cli/cli_support.h"
 
+#include "cli/signal_cleanup.h"
+#include "project/database_error.h"
+#include "project/project_schema.h"
+#include "project/project_session.h"
+#include "project/sqlite_connection.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
+#include <unistd.h>
 
 void StderrMessages::showMessage(const QString& text) {
     printError(text);
@@ -21,7 +32,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, const QSt
     CommandLine line;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (!arg.startsWith(QStringLiteral("--")) || arg == QLatin1String("--")) {
+        if (arg == QLatin1String("--")) {
+            line.FPositional << args.mid(i + 1);
+            break;
+        }
+        if (!arg.startsWith(QStringLiteral("--"))) {
             line.FPositional << arg;
             continue;
         }
@@ -42,19 +57,99 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, const QSt
     return line;
 }
 
-bool PrivateProjectCopy::make(const QString& projectFile) {
-    if (!QFileInfo(projectFile).isFile()) {
-        printError(QStringLiteral("Can not open file: ") + projectFile);
-        return false;
+namespace {
+
+// Why a project file cannot be read at all, or empty when it can.
+QString projectFileProblem(const QString& projectFile) {
+    const QFileInfo info(projectFile);
+    if (!info.exists())
+        return QStringLiteral("missing");
+    if (!info.isFile())
+        return QStringLiteral("not a file");
+    if (::access(QFile::encodeName(projectFile).constData(), R_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+QString databaseProblem(const DatabaseError& error) {
+    switch (error.code()) {
+    case SQLITE_NOTADB:
+        return QStringLiteral("not a project");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("damaged: ") + error.message();
+    case SQLITE_FULL:
+        return QString::fromLocal8Bit(std::strerror(ENOSPC));
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QString::fromLocal8Bit(std::strerror(EACCES));
+    default:
+        return error.message();
     }
+}
+
+} // namespace
+
+namespace {
+
+QHash<QString, QByteArray>& rawArguments() {
+    static QHash<QString, QByteArray> arguments;
+    return arguments;
+}
+
+} // namespace
+
+QStringList commandArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString text = QFile::decodeName(raw);
+        if (QFile::encodeName(text) != raw)
+            rawArguments().insert(text, raw);
+        arguments << text;
+    }
+    return arguments;
+}
+
+QString openablePath(const QString& argument) {
+    const auto raw = rawArguments().constFind(argument);
+    if (raw == rawArguments().cend())
+        return argument;
+    static QTemporaryDir links;
+    static int made = 0;
+    QByteArray target = *raw;
+    if (!target.startsWith('/'))
+        target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+    const QString link = links.filePath(QStringLiteral("argument-%1").arg(++made));
+    ::symlink(target.constData(), QFile::encodeName(link).constData());
+    return link;
+}
+
+bool PrivateProjectCopy::make(const QString& projectFile) {
+    const auto cannotOpen = [&projectFile](const QString& reason) {
+        printError(QStringLiteral("Can not open file: ") + projectFile + QStringLiteral(" (") + reason +
+                   QLatin1Char(')'));
+        return false;
+    };
+    const QString source = openablePath(projectFile);
+    if (const QString problem = projectFileProblem(source); !problem.isEmpty())
+        return cannotOpen(problem);
     if (!FFolder.isValid()) {
         printError(QStringLiteral("Can not create a temporary folder: ") + FFolder.errorString());
         return false;
     }
     FPath = FFolder.filePath(QFileInfo(projectFile).fileName());
-    if (!QFile::copy(projectFile, FPath)) {
-        printError(QStringLiteral("Can not open file: ") + projectFile);
-        return false;
+    removeOnSignal(FFolder.path(), FPath);
+    try {
+        SqliteConnection::snapshot(source, FPath);
+        SqliteConnection copy;
+        copy.open(FPath, SqliteConnection::Mode::ReadOnlyImmutable);
+        if (!ProjectSchema::hasTable(copy, QStringLiteral("content")))
+            return cannotOpen(QStringLiteral("not a project"));
+        // A damaged file may still name its tables; reading every page tells.
+        if (const QString damage = ProjectSchema::damage(copy); !damage.isEmpty())
+            return cannotOpen(QStringLiteral("damaged: ") + damage);
+    } catch (const DatabaseError& error) {
+        return cannotOpen(databaseProblem(error));
     }
     return true;
 }

@@ -38,6 +38,13 @@ private:
     QHash<QString, QString> FValues;
 };
 
+// The command-line arguments as text. A file name that is not valid UTF-8 cannot be written as text
+// without loss, so its bytes are kept for openablePath.
+QStringList commandArguments(int argc, char* argv[]);
+// A path under which the file a command-line argument names opens: the argument itself, or a link to
+// the file's own bytes when its name is not valid UTF-8.
+QString openablePath(const QString& argument);
+
 // A copy of a project file in a private temporary folder, so that reading it never touches the
 // user's file or a working copy a running desktop program may own.
 class PrivateProjectCopy {

@@ -10,14 +10,17 @@ const std::vector<CliCommand>& cliCommands() {
          "translations; exit 1 below a threshold",
          runStatsCommand},
         {"export",
-         "export FILE [--format single|site] [--out DIR] [--style light|gray|blue|dark|1|2|3|4] "
+         "export FILE [--format single|site|qthelp] [--out DIR] [--style light|gray|blue|dark|1|2|3|4] "
          "[--include-css] "
          "[--no-language-links] [--follow-reader-theme]",
          "export the project to HTML: one page per language (single, the default) or a website with a page "
-         "per topic and offline search (site); print the pages to open",
+         "per topic and offline search (site), or that website as Qt help for applications (qthelp), in safe "
+         "mode (no script from the project runs in them); print the pages to open",
          runExportCommand},
-        {"render", "render [--unsafe] [--extended] [FILE]",
-         "convert Markdown from FILE or standard input to an HTML fragment", runRenderCommand},
+        {"render", "render [--unsafe] [--extended] [--profile classic|extended] [FILE]",
+         "convert Markdown from FILE or standard input to an HTML fragment, in safe mode unless --unsafe; "
+         "--profile extended is the whole extended profile a project can choose, --extended fences only",
+         runRenderCommand},
         {"build", "build SOURCE FILE [--image-folder DIR] [--replace]",
          "make a project file from a text source of topics, translations, variables and images",
          runBuildCommand},

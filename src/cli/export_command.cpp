@@ -3,7 +3,10 @@
 #include "cli/private_session.h"
 #include "export/export_data.h"
 #include "export/export_error.h"
+#include "export/qthelp/qt_help_project.h"
+#include "export/safe_page_text.h"
 #include "export/site/make_exporter.h"
+#include "project/project_rows.h"
 #include "settings/app_paths.h"
 
 #include <QDir>
@@ -20,6 +23,35 @@ int parseStyle(const QString& text) {
     return 0;
 }
 
+// Turns the website in folder into Qt help: the help projects, the map, and the .qch files when
+// qhelpgenerator is installed.
+int finishQtHelp(ContentSession& session, const QString& folder, const QString& projectFile) {
+    QString error;
+    const QStringList collections =
+        writeQtHelpProjects(readProjectRows(session.database().connection()), folder,
+                            QFileInfo(projectFile).completeBaseName(), error);
+    if (!error.isEmpty()) {
+        printError(error);
+        return exitFailure;
+    }
+    printOut(QDir(folder).filePath(QStringLiteral("help-map.json")));
+    const QString generator = findQHelpGenerator();
+    for (const QString& collection : collections) {
+        printOut(collection);
+        if (generator.isEmpty())
+            continue;
+        if (!runQHelpGenerator(generator, collection, error)) {
+            printError(error);
+            return exitFailure;
+        }
+        printOut(collection.chopped(5) + QStringLiteral(".qch"));
+    }
+    if (generator.isEmpty())
+        printError(QStringLiteral("qhelpgenerator is not installed (Debian: qt6-documentation-tools); "
+                                  "the .qch files were not made"));
+    return 0;
+}
+
 } // namespace
 
 int runExportCommand(const QStringList& args) {
@@ -30,19 +62,22 @@ int runExportCommand(const QStringList& args) {
                             QStringLiteral("follow-reader-theme")},
                            error);
     if (!line || line->positional().size() != 1) {
-        printError(line
-                       ? QStringLiteral("usage: lexiweave-cli export FILE [--format single|site] [--out DIR] "
-                                        "[--style light|gray|blue|dark|1|2|3|4] [--include-css] "
-                                        "[--no-language-links] [--follow-reader-theme]")
-                       : error);
+        printError(line ? QStringLiteral(
+                              "usage: lexiweave-cli export FILE [--format single|site|qthelp] [--out DIR] "
+                              "[--style light|gray|blue|dark|1|2|3|4] [--include-css] "
+                              "[--no-language-links] [--follow-reader-theme]")
+                        : error);
         return exitUsage;
     }
+    // Qt help is made from the website.
+    const bool qtHelp = line->value(QStringLiteral("format")) == QLatin1String("qthelp");
     const std::optional<ExportFormat> format =
-        line->has(QStringLiteral("format")) ? exportFormatFromName(line->value(QStringLiteral("format")))
-                                            : ExportFormat::SinglePage;
+        qtHelp                                ? ExportFormat::Website
+        : line->has(QStringLiteral("format")) ? exportFormatFromName(line->value(QStringLiteral("format")))
+                                              : ExportFormat::SinglePage;
     if (!format) {
         printError(QStringLiteral("unknown format: ") + line->value(QStringLiteral("format")) +
-                   QStringLiteral(" (single or site)"));
+                   QStringLiteral(" (single, site or qthelp)"));
         return exitUsage;
     }
     // Each switch belongs to one format; one given for the other would silently do nothing.
@@ -83,6 +118,7 @@ int runExportCommand(const QStringList& args) {
         return exitFailure;
     }
 
+    printError(safeModeNotice());
     const std::unique_ptr<TBaseExporter> exporter = makeExporter(session.tree(), data, session.database());
     exporter->setProjectFilename(projectFile);
     StderrMessages messages;
@@ -108,5 +144,5 @@ int runExportCommand(const QStringList& args) {
         std::fputs("\n", stderr);
     for (const QString& page : exporter->writtenPages())
         printOut(page);
-    return 0;
+    return qtHelp ? finishQtHelp(session, folder, projectFile) : 0;
 }

@@ -21,7 +21,7 @@ void printHelp() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = commandArguments(argc, argv);
     if (args.isEmpty()) {
         printHelp();
         return exitUsage;

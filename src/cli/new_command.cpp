@@ -30,6 +30,11 @@ int runNewCommand(const QStringList& args) {
     const QString description = trimLowChars(line->value(QStringLiteral("description")));
     bool isNumber = false;
     const int language = line->value(QStringLiteral("language")).toInt(&isNumber);
+    if (!isNumber) {
+        printError(QStringLiteral("language id must be a number: ") +
+                   line->value(QStringLiteral("language")));
+        return exitUsage;
+    }
     const bool languageKnown = isNumber && TLanguageLibrary::isKnownLanguage(language);
     const QString invalid =
         documentPropertiesError(title, description, languageKnown, line->positional().first());

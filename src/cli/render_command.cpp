@@ -1,5 +1,6 @@
 // lexiweave-cli render: converts Markdown, read as UTF-8 from a file or standard input, into the HTML
-// fragment of the Markdown processor and writes exactly that to standard output as UTF-8.
+// fragment of the Markdown processor and writes exactly that to standard output as UTF-8. "--extended"
+// recognises fences only; "--profile extended" is the whole extended profile a project can choose.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "markdown/daring_fireball.h"
@@ -9,14 +10,17 @@
 
 int runRenderCommand(const QStringList& args) {
     QString error;
-    const auto line =
-        CommandLine::parse(args, {}, {QStringLiteral("unsafe"), QStringLiteral("extended")}, error);
+    const auto line = CommandLine::parse(args, {QStringLiteral("profile")},
+                                         {QStringLiteral("unsafe"), QStringLiteral("extended")}, error);
     if (!line) {
         printError(error);
         return exitUsage;
     }
-    if (line->positional().size() > 1) {
-        printError(QStringLiteral("usage: lexiweave-cli render [--unsafe] [--extended] [FILE]"));
+    const QString profile = line->value(QStringLiteral("profile"));
+    if (line->positional().size() > 1 ||
+        (line->has(QStringLiteral("profile")) && profile != u"classic" && profile != u"extended")) {
+        printError(QStringLiteral(
+            "usage: lexiweave-cli render [--unsafe] [--extended] [--profile classic|extended] [FILE]"));
         return exitUsage;
     }
 
@@ -27,15 +31,16 @@ int runRenderCommand(const QStringList& args) {
             return exitFailure;
         }
     } else {
-        input.setFileName(line->positional().first());
+        input.setFileName(openablePath(line->positional().first()));
         if (!input.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("Can not open file: ") + input.fileName());
+            printError(QStringLiteral("Can not open file: ") + line->positional().first() +
+                       QStringLiteral(" (") + input.errorString() + QLatin1Char(')'));
             return exitFailure;
         }
     }
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError) {
-        printError(QStringLiteral("Can not read file: ") + input.fileName() + QStringLiteral(": ") +
+        printError(QStringLiteral("Can not read file: ") + line->positional().first() + QStringLiteral(": ") +
                    input.errorString());
         return exitFailure;
     }
@@ -44,6 +49,8 @@ int runRenderCommand(const QStringList& args) {
     markdown::TMarkdownDaringFireball processor;
     processor.SetUnSafe(line->has(QStringLiteral("unsafe")));
     processor.config().setForceExtendedProfile(line->has(QStringLiteral("extended")));
+    if (profile == u"extended")
+        processor.setExtendedProfile(true);
     const QByteArray html = processor.process(QString::fromUtf8(bytes)).toUtf8();
     if (std::fwrite(html.constData(), 1, std::size_t(html.size()), stdout) != std::size_t(html.size()) ||
         std::fflush(stdout) != 0) {

@@ -153,8 +153,11 @@ void ContentSession::unloadDocumentContent() {
     FEditors.sourceValue->setText(QString());
     FEditors.translateTitle->setText(QString());
     FEditors.translateValue->setText(QString());
-    FEditors.sourceValue->forgetHistories();
-    FEditors.translateValue->forgetHistories();
+    for (TextEditorField* editor : {static_cast<TextEditorField*>(FEditors.sourceTitle),
+                                    static_cast<TextEditorField*>(FEditors.sourceValue),
+                                    static_cast<TextEditorField*>(FEditors.translateTitle),
+                                    static_cast<TextEditorField*>(FEditors.translateValue)})
+        editor->forgetHistories();
     FValues->ResetOnClose();
     FStatistics.updateStatistics(0, 0);
 }

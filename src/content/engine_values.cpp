@@ -101,8 +101,9 @@ void TEngineValues::loadRow(int id) {
     etalonSourceTitle = title;
     etalonSourceValue = value;
     // The bodies come with their item's undo history.
-    edSourceTitle.setText(title);
-    edSourceValue.showText(value, QStringLiteral("source %1").arg(id));
+    const QString sourceKey = QStringLiteral("source %1").arg(id);
+    edSourceTitle.showText(title, sourceKey);
+    edSourceValue.showText(value, sourceKey);
     edSourceValue.setEnabled(true);
     FisSelectedVariable = type == idTypeVariable;
     // A variable's name cannot be edited, in either language; its text can. Without a translation
@@ -116,11 +117,11 @@ void TEngineValues::loadRow(int id) {
             EngineDB.translations().find(id, FidLanguageTranslate);
         const QString historyKey = QStringLiteral("translation %1 %2").arg(FidLanguageTranslate).arg(id);
         if (translation) {
-            edTranslateTitle.setText(translation->title);
+            edTranslateTitle.showText(translation->title, historyKey);
             edTranslateValue.showText(translation->value, historyKey);
             FiddbCurrentTranslate = translation->id;
         } else {
-            edTranslateTitle.setText(QString());
+            edTranslateTitle.showText(QString(), historyKey);
             edTranslateValue.showText(QString(), historyKey);
             FiddbCurrentTranslate = 0;
         }

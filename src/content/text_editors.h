@@ -12,14 +12,7 @@ public:
     virtual void setText(const QString& value) = 0;
     virtual bool isEnabled() const = 0;
     virtual void setEnabled(bool value) = 0;
-};
 
-// A title editor: one line of text.
-class OneLineEditor : public TextEditorField {};
-
-// A body editor: many lines of text.
-class MultiLineEditor : public TextEditorField {
-public:
     // Shows the text of one item (historyKey names the item and language). An editor with an undo
     // history keeps one per key for the session, so undo still works after visiting other items;
     // setText shows a text that belongs to no item.
@@ -30,6 +23,12 @@ public:
     // Drops the kept histories: the next project reuses the keys.
     virtual void forgetHistories() {}
 };
+
+// A title editor: one line of text.
+class OneLineEditor : public TextEditorField {};
+
+// A body editor: many lines of text.
+class MultiLineEditor : public TextEditorField {};
 
 // An editor that is only memory.
 template <class Editor> class MemoryEditor : public Editor {

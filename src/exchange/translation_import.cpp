@@ -82,7 +82,8 @@ public:
         transaction.commit();
         if (!dryRun && report.itemsWritten + basesRecorded > 0) {
             session.setProjectModified(true);
-            session.updateTranslationImages();
+            if (session.isActiveTranslationLanguage())
+                session.updateTranslationImages();
             session.updateStatistics();
             session.reloadCurrentItem();
         }

@@ -2,10 +2,13 @@
 
 #include "content/tree_item_data.h"
 #include "export/export_error.h"
+#include "export/safe_page_text.h"
 #include "export/topic_prerenderer.h"
 #include "markdown/markdown_processor.h"
 #include "project/engine_database.h"
+#include "project/project_options.h"
 #include "settings/app_paths.h"
+#include "settings/atomic_file.h"
 #include "settings/message_sink.h"
 #include "settings/text_utils.h"
 
@@ -13,7 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimeZone>
 
@@ -54,7 +57,8 @@ protected:
 } // namespace
 
 TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
-    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB) {}
+    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB),
+      FextendedMarkdown(TProjectOptions(DB).readOptionInt(extendedMarkdownKey, 0) != 0) {}
 
 TBaseExporter::~TBaseExporter() = default;
 
@@ -68,10 +72,9 @@ QString TBaseExporter::joinLines(const QStringList& lines) {
 }
 
 void TBaseExporter::writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
-                          file.errorString() + QLatin1Char(')'));
+    const QString error = writeWholeFile(path, bytes);
+    if (!error.isEmpty())
+        throw ExportError(error);
 }
 
 bool TBaseExporter::isDefaultLanguage() const {
@@ -201,7 +204,7 @@ void TBaseExporter::generateOneLanguage() {
     FProgressState.topicsDone = 0;
     isModeContent = false;
     {
-        TopicPrerenderer prerenderer(textsToPrerender());
+        TopicPrerenderer prerenderer(textsToPrerender(), FextendedMarkdown);
         FPrerenderer = &prerenderer;
         const auto done = qScopeGuard([this] { FPrerenderer = nullptr; });
         scanTree();
@@ -281,6 +284,9 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         const bool create = needCreateImagesFolder;
         needCreateImagesFolder = false;
         parser.setBaseFolder(FexportFolder, create);
+        if (!FProjectFilename.isEmpty())
+            parser.setProjectFolder(QFileInfo(FProjectFilename).absolutePath());
+        parser.setMessageSink(FMessages);
         parser.setLinkPrefix(FImageLinkPrefix);
         prepared = parser.parceBeforeRender(text, true);
     }
@@ -288,6 +294,7 @@ QString TBaseExporter::renderDocValue(const QString& text) {
         if (std::optional<QString> html = FPrerenderer->take(prepared))
             return *std::move(html);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    processor->setExtendedProfile(FextendedMarkdown);
     return processor->process(prepared);
 }
 
@@ -311,7 +318,7 @@ void TBaseExporter::readTemplateVars() {
 
 void TBaseExporter::prepareDynamicTemplateVars() {
     QString linkText = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
-    QString linkUrl = templateVariables.value(QStringLiteral("PROJECT_URL"));
+    QString linkUrl = safeLinkAddress(templateVariables.value(QStringLiteral("PROJECT_URL")));
     if (linkText.isEmpty() || linkUrl.isEmpty()) {
         linkText = QStringLiteral("This file was created with the %1").arg(productName);
         linkUrl = productHomePage;

@@ -135,6 +135,8 @@ private:
     QString FfilenameForPreview;
     int FidStyle = 0;
     bool FuseMarkdown = true;
+    // The project's Markdown profile, read once when the exporter is made.
+    bool FextendedMarkdown = false;
     QString FProjectFilename;
     QString FImageLinkPrefix;
     ExportImageCache FImages;

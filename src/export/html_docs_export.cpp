@@ -2,6 +2,7 @@
 
 #include "content/tree_item_data.h"
 #include "export/export_styles.h"
+#include "export/safe_page_text.h"
 #include "settings/text_utils.h"
 
 THTMLDocsExport::THTMLDocsExport(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
@@ -75,9 +76,9 @@ void THTMLDocsExport::doRenderGlobalEnd() {
 }
 
 void THTMLDocsExport::doRenderContentLevelStart(int iddb) {
-    dataContent
-        << QStringLiteral("<h3 id=\"content%1\">%2</h3>").arg(QString::number(iddb), readDoc(iddb)->title())
-        << QStringLiteral("<ul>");
+    dataContent << QStringLiteral("<h3 id=\"content%1\">%2</h3>")
+                       .arg(QString::number(iddb), safePageText(readDoc(iddb)->title()))
+                << QStringLiteral("<ul>");
 }
 
 void THTMLDocsExport::doRenderContentLevelItem(int iddb) {
@@ -91,7 +92,7 @@ void THTMLDocsExport::doRenderContentLevelEnd() {
 void THTMLDocsExport::doRenderDocsLevelStart(int iddb) {
     const std::unique_ptr<TTreeItemData> item = readDoc(iddb);
     dataDocs << QStringLiteral("<h2 id=\"doc%1\" clsss=\"level_header\">%2</h2>")
-                    .arg(QString::number(iddb), item->title());
+                    .arg(QString::number(iddb), safePageText(item->title()));
     if (!trimLowChars(item->Value()).isEmpty())
         dataDocs << QStringLiteral("<div class=\"level_header_value\">") + renderDocValue(item->Value()) +
                         QStringLiteral("</div>");
@@ -99,6 +100,17 @@ void THTMLDocsExport::doRenderDocsLevelStart(int iddb) {
 
 void THTMLDocsExport::doRenderDocsLevelItem(int iddb) {
     dataDocs << parseTemplateItem(*readDoc(iddb), templateDocItem);
+}
+
+void THTMLDocsExport::prepareDynamicTemplateVars() {
+    const std::vector<TemplateVariables::Entry> entries = templateVariables.entries();
+    for (const TemplateVariables::Entry& entry : entries)
+        addTemplateVar(entry.name, safePageText(entry.value));
+    // The project's address becomes a link target; any other kind of address is left out.
+    const QString url = templateVariables.value(QStringLiteral("PROJECT_URL"));
+    if (!url.isEmpty() && safeLinkAddress(url).isEmpty())
+        addTemplateVar(QStringLiteral("PROJECT_URL"), QString());
+    TBaseExporter::prepareDynamicTemplateVars();
 }
 
 void THTMLDocsExport::doRenderStyle(QStringList& css) {
@@ -118,7 +130,7 @@ void THTMLDocsExport::writeExportValue(QByteArray& bytes) {
 QString THTMLDocsExport::parseTemplateItem(const TTreeItemData& item, const QString& templateText) {
     FItem.assign(templateText);
     FItem.replaceAll(u"{DOC_ID}", QString::number(item.id()));
-    FItem.replaceAll(u"{DOC_TITLE}", item.title());
+    FItem.replaceAll(u"{DOC_TITLE}", safePageText(item.title()));
     if (FItem.text().contains(QStringLiteral("{DOC_VALUE}")))
         FItem.replaceAll(u"{DOC_VALUE}", renderDocValue(item.Value()));
     return FItem.text();

@@ -29,6 +29,8 @@ protected:
     void doRenderLngNaviEnd() override;
     void doRenderLngNaviItem(int languageIndex) override;
     void doRenderStyle(QStringList& css) override;
+    // The variables enter the page as HTML, so they pass the safe-mode rules first.
+    void prepareDynamicTemplateVars() override;
     QString getExportValue() override;
     void writeExportValue(QByteArray& bytes) override;
 

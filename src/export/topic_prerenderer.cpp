@@ -13,8 +13,9 @@ unsigned workerCount() {
 } // namespace
 
 // Four texts per worker keep every core busy while the run writes, without holding many topics.
-TopicPrerenderer::TopicPrerenderer(std::vector<QString> texts)
-    : FTexts(std::move(texts)), FWindow(4 * std::size_t(workerCount())), FResults(FTexts.size()) {
+TopicPrerenderer::TopicPrerenderer(std::vector<QString> texts, bool extendedProfile)
+    : FTexts(std::move(texts)), FExtendedProfile(extendedProfile), FWindow(4 * std::size_t(workerCount())),
+      FResults(FTexts.size()) {
     if (FTexts.empty())
         return;
     const unsigned count = std::min<std::size_t>(workerCount(), FTexts.size());
@@ -41,6 +42,7 @@ void TopicPrerenderer::work() {
         const std::size_t index = FNext++;
         lock.unlock();
         const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+        processor->setExtendedProfile(FExtendedProfile);
         QString html = processor->process(FTexts[index]);
         lock.lock();
         // A text the run has passed over meanwhile is not kept.

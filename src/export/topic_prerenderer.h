@@ -16,7 +16,8 @@ class TopicPrerenderer {
 public:
     // `texts` in the order the run will ask for them. Texts the run may skip are fine; texts whose
     // preparation has side effects must be left out by the caller. Starts the workers at once.
-    explicit TopicPrerenderer(std::vector<QString> texts);
+    // extendedProfile: the project's Markdown profile, as the run converts with it.
+    TopicPrerenderer(std::vector<QString> texts, bool extendedProfile);
     // Stops the workers after the conversions they are in.
     ~TopicPrerenderer();
     TopicPrerenderer(const TopicPrerenderer&) = delete;
@@ -30,6 +31,7 @@ private:
     void work();
 
     const std::vector<QString> FTexts;
+    const bool FExtendedProfile;
     const std::size_t FWindow;
     std::vector<std::optional<QString>> FResults;
     std::size_t FNext = 0;   // the next text a worker takes up

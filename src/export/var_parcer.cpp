@@ -1,8 +1,10 @@
 #include "export/var_parcer.h"
 
 #include "export/export_error.h"
+#include "export/image_file.h"
 #include "project/image_repository.h"
 #include "settings/app_paths.h"
+#include "settings/message_sink.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,9 +52,10 @@ QString TVarParcer::exportedImageName(int id, const QString& storedFilename) {
     return QStringLiteral("img") + QString::number(id) + extension;
 }
 
-void TVarParcer::copyImage(int id, const QString& source, const QString& destination) {
+void TVarParcer::copyImage(int id, const QString& stored, const QString& destination) {
     if (!FCache->markCopied(id))
         return;
+    const QString source = sourcePath(stored);
     const QFileInfo sourceInfo(source);
     const QFileInfo destinationInfo(destination);
     // An image registered from an earlier export's folder is that copy itself: keep it.
@@ -66,12 +69,14 @@ void TVarParcer::copyImage(int id, const QString& source, const QString& destina
             throw ExportError(QStringLiteral("Can not delete file: ") + destination + QStringLiteral(" (") +
                               old.errorString() + QLatin1Char(')'));
     }
-    if (!sourceInfo.exists())
-        return;
-    QFile file(source);
-    if (!file.copy(destination))
-        throw ExportError(QStringLiteral("Can not copy file: ") + source + QStringLiteral(" to ") +
-                          destination + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+    const std::optional<QString> skipped = copyImageFile(source, destination);
+    if (skipped && FMessages)
+        FMessages->showMessage(
+            QStringLiteral("Image %1 not copied: %2 (%3)").arg(QString::number(id), source, *skipped));
+}
+
+QString TVarParcer::sourcePath(const QString& stored) const {
+    return FProjectFolder.isEmpty() ? stored : QDir(FProjectFolder).absoluteFilePath(stored);
 }
 
 QString TVarParcer::imageTarget(int id) {
@@ -80,7 +85,7 @@ QString TVarParcer::imageTarget(int id) {
         return QStringLiteral("image not found");
     QString target;
     if (folder.isEmpty()) {
-        target = QStringLiteral("file://") + *source;
+        target = QStringLiteral("file://") + sourcePath(*source);
     } else {
         const QString name = exportedImageName(id, *source);
         copyImage(id, *source, folder + name);

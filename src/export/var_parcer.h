@@ -9,6 +9,7 @@
 #include <optional>
 
 class ImageRepository;
+class MessageSink;
 
 // The image rows and the copies already made during one export run, shared by the parsers of
 // that run so that every row is read once and every image copied once.
@@ -33,6 +34,10 @@ public:
 
     // Switches to export mode: images go to sFolder + "images/"; needCreate creates sFolder.
     void setBaseFolder(const QString& sFolder, bool needCreate);
+    // The folder relative image paths are taken in: the project file's; empty for the working folder.
+    void setProjectFolder(const QString& value) { FProjectFolder = value; }
+    // Hears which images an export skips and why (not owned, may be null).
+    void setMessageSink(MessageSink* messages) { FMessages = messages; }
     // What goes before "images/" in an exported link, for pages below the export folder ("../").
     void setLinkPrefix(const QString& prefix) { FLinkPrefix = prefix; }
     // The text with its image references rewritten; the mode follows from the base folder alone.
@@ -45,11 +50,14 @@ public:
 
 private:
     QString imageTarget(int id);
-    void copyImage(int id, const QString& source, const QString& destination);
+    void copyImage(int id, const QString& stored, const QString& destination);
+    QString sourcePath(const QString& stored) const;
 
     const ImageRepository& FImages;
     ExportImageCache* FCache;
     ExportImageCache FOwnCache;
     QString folder;
+    QString FProjectFolder;
+    MessageSink* FMessages = nullptr;
     QString FLinkPrefix;
 };

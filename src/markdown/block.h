@@ -22,6 +22,7 @@ enum TBlockType {
     btORDERED_LIST,
     btPARAGRAPH,
     btRULER,
+    btTABLE,
     btUNORDERED_LIST,
     btXML
 };

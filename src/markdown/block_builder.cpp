@@ -3,6 +3,7 @@
 #include "markdown/block.h"
 #include "markdown/daring_fireball.h"
 #include "markdown/html_block_analysis.h"
+#include "markdown/pipe_table.h"
 #include "markdown/utils.h"
 
 namespace markdown {
@@ -57,11 +58,21 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
         line = line->next();
     while (line) {
         const TLineType type = line->getLineType(config);
+        if (type == ltOTHER && FuseExtensions && startsPipeTable(*line)) {
+            // Only empty lines can precede the current line here.
+            root->trimLeadingEmptyLines();
+            splitOff(pipeTableEnd(line, config))->setType(btTABLE);
+            root->trimLeadingEmptyLines();
+            line = root->lines();
+            continue;
+        }
         switch (type) {
         case ltOTHER: {
             const bool wasEmpty = line->prevEmpty();
             line = line->next();
-            while (line && !line->isEmpty() && !endsText(line->getLineType(config), listMode, FuseExtensions))
+            while (line && !line->isEmpty() &&
+                   !endsText(line->getLineType(config), listMode, FuseExtensions) &&
+                   !(FuseExtensions && startsPipeTable(*line)))
                 line = line->next();
             if (line && !line->isEmpty()) {
                 upTo(line)->setType(listMode && !wasEmpty ? btNONE : btPARAGRAPH);

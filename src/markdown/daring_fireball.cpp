@@ -73,8 +73,15 @@ void TMarkdownDaringFireball::SetUnSafe(bool value) {
     FConfig->setSafeMode(!value);
 }
 
+void TMarkdownDaringFireball::setExtendedProfile(bool on) {
+    FextendedProfile = on;
+    FConfig->setForceExtendedProfile(on);
+}
+
 QString TMarkdownDaringFireball::process(const QString& source) {
     FuseExtensions = FConfig->forceExtendedProfile();
+    if (FextendedProfile)
+        Femitter->setUseExtensions(true);
     TArena arena;
     TBlock* root = readDocumentLines(arena, source);
     root->trimEmptyLines();

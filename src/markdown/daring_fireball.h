@@ -26,6 +26,7 @@ public:
 
     bool GetUnSafe() const override;
     void SetUnSafe(bool value) override;
+    void setExtendedProfile(bool on) override;
     QString process(const QString& source) override;
 
     TConfiguration& config() const { return *FConfig; }
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<TConfiguration> FConfig;
     std::unique_ptr<TEmitter> Femitter;
     bool FuseExtensions = false;
+    bool FextendedProfile = false;
 };
 
 } // namespace markdown

@@ -2,6 +2,8 @@
 
 #include "markdown/block.h"
 #include "markdown/configuration.h"
+#include "markdown/pipe_table.h"
+#include "markdown/safe_html.h"
 #include "markdown/span_text.h"
 #include "markdown/text_chars.h"
 #include "markdown/utils.h"
@@ -27,7 +29,8 @@ void TEmitter::emitSpans(QString& out_, const QString& s) const {
 void TEmitter::emitIdAttribute(QString& out_, const TBlock* block) {
     if (FuseExtensions && !block->id().isEmpty()) {
         out_.append(u" id=\"");
-        TUtils::appendCode(out_, block->id(), 0, block->id().size());
+        // A quote in the id must not end the attribute.
+        TUtils::appendValue(out_, block->id(), 0, block->id().size());
         out_.append(u'"');
     }
     out_.append(u'>');
@@ -67,6 +70,7 @@ void TEmitter::emit(QString& out_, TBlock* root) {
         d.horizontalRuler(out_);
         return;
     case btNONE:
+    case btTABLE:
     case btXML:
         break;
     }
@@ -104,6 +108,7 @@ void TEmitter::emit(QString& out_, TBlock* root) {
         break;
     case btRULER:
     case btNONE:
+    case btTABLE:
     case btXML:
         break;
     }
@@ -119,6 +124,9 @@ void TEmitter::emitLines(QString& out_, TBlock* block) {
         break;
     case btXML:
         emitHtmlLines(out_, block);
+        break;
+    case btTABLE:
+        emitPipeTable(out_, block->lines(), *this);
         break;
     default:
         emitTextLines(out_, block);
@@ -161,18 +169,7 @@ void TEmitter::emitHtmlLines(QString& out_, TBlock* block) {
         for (int i = 0; i < line->repeat(); ++i)
             text.append(u'\n');
     }
-    TagScanMemo memo;
-    for (qsizetype pos = 0; pos < text.size(); ++pos) {
-        const QChar c = text.at(pos);
-        if (c == u'<') {
-            const qsizetype end = TUtils::readXML(out_, text, pos, true, &memo);
-            if (end >= 0) {
-                pos = end;
-                continue;
-            }
-        }
-        out_.append(c);
-    }
+    appendSafeHtml(out_, text);
 }
 
 void TEmitter::emitCodeBlockLines(QString& out_, TBlock* block, bool removeIndent) {

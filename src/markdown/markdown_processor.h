@@ -25,6 +25,10 @@ public:
 
     virtual bool GetUnSafe() const = 0;
     virtual void SetUnSafe(bool value) = 0;
+    // The whole extended profile from the start of every conversion, as if each text began with the
+    // profile line: fences, ids, pipe tables and the typographic rules. A profile line in the text still
+    // decides for that text. Off by default: the classic output stays as it always was.
+    virtual void setExtendedProfile(bool on) = 0;
     // Converts the complete text into an HTML fragment; never fails on any text.
     virtual QString process(const QString& source) = 0;
 

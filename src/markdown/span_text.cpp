@@ -3,6 +3,7 @@
 #include "markdown/configuration.h"
 #include "markdown/emitter.h"
 #include "markdown/html.h"
+#include "markdown/safe_html.h"
 #include "markdown/text_chars.h"
 
 #include <algorithm>
@@ -461,6 +462,9 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
         TUtils::appendValue(out_, value, 0, value.size());
         out_.append(u'"');
     };
+    // In safe mode an address that would run script is dropped: a link keeps its text, an image its
+    // description.
+    const bool unsafeLink = FEmitter.config().safeMode() && isUnsafeUrl(link);
     if (token == stLINK_OPEN) {
         if (isAbbrev && !title.isEmpty()) {
             if (!FExtended)
@@ -469,6 +473,8 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
             out_.append(u'>');
             emitName();
             out_.append(u"</abbr>");
+        } else if (unsafeLink) {
+            emitName();
         } else {
             d.openLink(out_);
             attribute(u" href=\"", link);
@@ -480,7 +486,8 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
         }
     } else {
         d.openImage(out_);
-        attribute(u" src=\"", link);
+        if (!unsafeLink)
+            attribute(u" src=\"", link);
         attribute(u" alt=\"", name());
         if (!title.isEmpty())
             attribute(u" title=\"", title);

@@ -1,6 +1,7 @@
 #include "markdown/utils.h"
 
 #include "markdown/html.h"
+#include "markdown/safe_html.h"
 #include "markdown/text_chars.h"
 
 namespace markdown {
@@ -126,40 +127,47 @@ qsizetype TUtils::readTag(QString* out_, QStringView s, qsizetype start, bool sa
         return -1;
     const QChar next = s.at(start + 1);
     if (next == u'!') {
+        if (out_ && safeMode) {
+            // Only what a browser also reads as the comment may pass untouched: text read as a
+            // comment here but not there could hide a tag in what looks like an attribute value.
+            const qsizetype end = declarationEnd(s, start, memo);
+            if (end >= 0)
+                appendDeclaration(*out_, QStringView(s).mid(start, end - start + 1));
+            return end;
+        }
         if (out_)
             out_->append(u"<!");
         return start + 1;
     }
     const bool closing = next == u'/';
-    QString tag;
     QString name;
-    QString* const tagOut = out_ ? &tag : nullptr;
+    QString attributes;
+    QString* const attributesOut = out_ ? &attributes : nullptr;
     qsizetype pos =
         scanXmlUntil(out_ ? &name : nullptr, s, closing ? start + 2 : start + 1, kNameEnd, memo, tsName);
     if (pos < 0)
         return -1;
-    if (out_) {
-        if (safeMode && THTML::isUnsafeHtmlElement(asciiLower(trimControl(name))))
-            tag.append(u"&lt;");
-        else
-            tag.append(u'<');
-        if (closing)
-            tag.append(u'/');
-        tag.append(name);
-    }
-    pos = scanXmlUntil(tagOut, s, pos, kAttributesEnd, memo, tsAttributes);
+    pos = scanXmlUntil(attributesOut, s, pos, kAttributesEnd, memo, tsAttributes);
     if (pos < 0)
         return -1;
     if (s.at(pos) == u'/') {
         if (out_)
-            tag.append(u" /");
-        pos = scanXmlUntil(tagOut, s, pos + 1, kCloseEnd, memo, tsClose);
+            attributes.append(u" /");
+        pos = scanXmlUntil(attributesOut, s, pos + 1, kCloseEnd, memo, tsClose);
         if (pos < 0)
             return -1;
     }
-    if (out_) {
-        tag.append(u'>');
-        out_->append(tag);
+    if (!out_)
+        return pos;
+    if (safeMode) {
+        appendSafeTag(*out_, closing, name, attributes);
+    } else {
+        out_->append(u'<');
+        if (closing)
+            out_->append(u'/');
+        out_->append(name);
+        out_->append(attributes);
+        out_->append(u'>');
     }
     return pos;
 }

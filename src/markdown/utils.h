@@ -24,6 +24,17 @@ public:
         FFails[pos] |= uint8_t(1u << stopSet);
     }
 
+    // A forward search whose answer from any start in [from, last] is `found`, and which finds
+    // nothing from `noneFrom` on; kept for the ends of comments and declarations, see declarationEnd.
+    struct Search {
+        qsizetype from = -1;
+        qsizetype last = -1;
+        qsizetype found = -1;
+        qsizetype noneFrom = -1;
+    };
+    Search commentEnd;
+    Search declarationEnd;
+
 private:
     std::vector<uint8_t> FFails;
 };

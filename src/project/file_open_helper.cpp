@@ -1,54 +1,45 @@
 #include "project/file_open_helper.h"
 
+#include "project/database_error.h"
+#include "project/sqlite_connection.h"
+#include "settings/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
+#include <cstring>
 #include <unistd.h>
 
-namespace {
-
-bool syncFile(QFile& file) {
-    return file.flush() && ::fsync(file.handle()) == 0;
+QString TFileOpenHelper::partialFilename(const QString& path) {
+    const QFileInfo target(path);
+    QString name;
+    do {
+        name = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
+               QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
+    } while (QFileInfo::exists(name));
+    return name;
 }
 
-void syncFolderOf(const QString& path) {
-    const int folder =
-        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+QString TFileOpenHelper::putInPlace(const QString& from, const QString& to, bool replace) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int result = replace ? ::rename(source.constData(), target.constData())
+                         : ::link(source.constData(), target.constData());
+    if (!replace && result != 0 && errno != EEXIST) {
+        // A file system without hard links: the existence check before the rename is the best left.
+        result =
+            QFileInfo::exists(to) ? (errno = EEXIST, -1) : ::rename(source.constData(), target.constData());
+    } else if (!replace && result == 0) {
+        ::unlink(source.constData());
     }
+    if (result != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    syncFolderOf(to);
+    return {};
 }
-
-// Copies source to target, which must not exist, and flushes the copy to disk.
-bool copyCompletely(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    constexpr qint64 chunkSize = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(chunkSize);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (out.write(chunk) != chunk.size()) {
-            out.close();
-            QFile::remove(target);
-            return false;
-        }
-    }
-    const bool complete = in.error() == QFileDevice::NoError && syncFile(out);
-    out.close();
-    if (!complete)
-        QFile::remove(target);
-    return complete;
-}
-
-} // namespace
 
 void TFileOpenHelper::removeDatabaseFile(const QString& path) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
@@ -61,28 +52,36 @@ void TFileOpenHelper::removeDatabaseFile(const QString& path) {
 bool TFileOpenHelper::isCanOpenProject(const QString& projFilename) {
     const QString workingCopy = projFilename + QLatin1Char('~');
     removeDatabaseFile(workingCopy);
-    if (!QFileInfo(projFilename).isFile() || !copyCompletely(projFilename, workingCopy))
+    if (!QFileInfo(projFilename).isFile())
         return false;
+    try {
+        SqliteConnection::snapshot(projFilename, workingCopy);
+    } catch (const DatabaseError&) {
+        removeDatabaseFile(workingCopy);
+        return false;
+    }
     if (!QFileInfo::exists(workingCopy))
         return false;
     FSourceFilename = projFilename;
     FDocumentFilename = workingCopy;
-    FTempFilename = projFilename + QStringLiteral(".temp");
     return true;
 }
 
 bool TFileOpenHelper::SaveChanges() {
     if (FSourceFilename.isEmpty())
         return false;
-    if (QFileInfo::exists(FTempFilename) && !QFile::remove(FTempFilename))
+    QFile in(FDocumentFilename);
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    if (!copyCompletely(FDocumentFilename, FTempFilename))
-        return false;
-    if (::rename(QFile::encodeName(FTempFilename).constData(),
-                 QFile::encodeName(FSourceFilename).constData()) != 0)
-        return false;
-    syncFolderOf(FSourceFilename);
-    return true;
+    AtomicFile out(FSourceFilename);
+    constexpr qint64 chunkSize = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(chunkSize);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            return false;
+        out.write(chunk);
+    }
+    return out.commit();
 }
 
 void TFileOpenHelper::CloseProject() {

@@ -6,8 +6,18 @@ TProjectOptions::TProjectOptions(OptionRepository& options) : FOptions(options) 
 
 void TProjectOptions::readOptions() {
     // Start from nothing, so that a previous project's values never carry over.
-    FidLanguageSource = FOptions.lastInt(QStringLiteral("defLanguage")).value_or(0);
-    FidFocused = FOptions.lastInt(QStringLiteral("idFocused")).value_or(0);
+    FidLanguageSource = readOptionInt(QStringLiteral("defLanguage"), 0);
+    FidFocused = readOptionInt(QStringLiteral("idFocused"), 0);
+    FextendedMarkdown = readOptionInt(extendedMarkdownKey, 0) != 0;
+}
+
+void TProjectOptions::setExtendedMarkdown(bool value) {
+    updateOptionBool(extendedMarkdownKey, value);
+    FextendedMarkdown = value;
+}
+
+int TProjectOptions::readOptionInt(const QString& keyName, int defaultValue) const {
+    return FOptions.lastInt(keyName).value_or(defaultValue);
 }
 
 // Numbers and flags set here have always been stored with the number kind.

@@ -15,6 +15,14 @@ public:
     void setIdFocused(int value) { FidFocused = value; }
     int idLanguageSource() const { return FidLanguageSource; }
     void setIdLanguageSource(int value) { FidLanguageSource = value; }
+    // Whether topics are written in the extended Markdown profile (key "extendedMarkdown"). New
+    // projects store it switched on; older ones have no row and stay with the classic profile.
+    bool extendedMarkdown() const { return FextendedMarkdown; }
+    // Stores the choice and keeps it.
+    void setExtendedMarkdown(bool value);
+
+    // The value of one integer or boolean option (its last row); defaultValue when the key is missing.
+    int readOptionInt(const QString& keyName, int defaultValue) const;
 
     // Reads the options; a key that occurs several times takes the last row's value, and a key
     // that is missing leaves its property at 0.
@@ -28,4 +36,7 @@ private:
     OptionRepository& FOptions;
     int FidFocused = 0;
     int FidLanguageSource = 0;
+    bool FextendedMarkdown = false;
 };
+
+inline const QString extendedMarkdownKey = QStringLiteral("extendedMarkdown");

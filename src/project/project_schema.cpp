@@ -55,6 +55,14 @@ bool ProjectSchema::hasTable(SqliteConnection& connection, const QString& table)
     return row.step();
 }
 
+QString ProjectSchema::damage(SqliteConnection& connection) {
+    SqliteStatement check = connection.prepare(QStringLiteral("PRAGMA quick_check"));
+    if (!check.step())
+        return QString();
+    const QString finding = check.columnValue(0).toString();
+    return finding == QLatin1String("ok") ? QString() : finding;
+}
+
 void ProjectSchema::upgrade(SqliteConnection& connection) {
     ContentRepository content(connection);
     if (content.variables().empty()) {

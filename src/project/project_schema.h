@@ -19,5 +19,7 @@ void upgrade(SqliteConnection& connection);
 // Throws DatabaseError when a table or a column the program reads is missing.
 void verifyTables(SqliteConnection& connection);
 bool hasTable(SqliteConnection& connection, const QString& table);
+// SQLite's own check of every page: empty when the file is sound, otherwise its first finding.
+QString damage(SqliteConnection& connection);
 
 } // namespace ProjectSchema

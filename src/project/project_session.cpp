@@ -44,8 +44,11 @@ bool ProjectSession::createDocument(const TDocumentProperties& properties, const
     }
     if (FDocumentOpened)
         closeDocument();
+    // The project is made under another name and takes its own only when complete, so a creation
+    // that fails or is killed part-way never leaves a file in the way of the next try.
+    const QString partial = TFileOpenHelper::partialFilename(path);
     try {
-        FConnection.open(path);
+        FConnection.open(partial);
         ProjectSchema::createTables(FConnection);
         addSampleContent();
         ContentRepository& content = FDatabase.content();
@@ -55,14 +58,23 @@ bool ProjectSession::createDocument(const TDocumentProperties& properties, const
         content.insertVariable(QStringLiteral("PROJECT_URL"), properties.ProjectURL(), 4);
         FDatabase.options().insert(QStringLiteral("defLanguage"), optionTypeInt,
                                    properties.DefaultLanguageID(), QString());
+        FDatabase.options().insert(extendedMarkdownKey, optionTypeBool, 1, QString());
     } catch (const DatabaseError& error) {
         disconnect();
-        TFileOpenHelper::removeDatabaseFile(path);
+        TFileOpenHelper::removeDatabaseFile(partial);
         showMessage(QStringLiteral("Can not create file: ") + path + QStringLiteral(" (") + error.message() +
                     QLatin1Char(')'));
         return false;
     }
     disconnect();
+    const QString failure = TFileOpenHelper::putInPlace(partial, path, false);
+    if (!failure.isEmpty()) {
+        TFileOpenHelper::removeDatabaseFile(partial);
+        showMessage(QFileInfo::exists(path) ? QStringLiteral("File exists! Please choose new filename.")
+                                            : QStringLiteral("Can not create file: ") + path +
+                                                  QStringLiteral(" (") + failure + QLatin1Char(')'));
+        return false;
+    }
     return true;
 }
 

@@ -48,6 +48,28 @@ void SqliteConnection::open(const QString& path, Mode mode) {
     }
 }
 
+void SqliteConnection::snapshot(const QString& source, const QString& target) {
+    SqliteConnection from;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(source.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+    from.FDb = db;
+    from.FPath = source;
+    if (rc != SQLITE_OK)
+        from.throwError();
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    SqliteConnection to;
+    to.open(target, Mode::ReadWriteCreate);
+    sqlite3_backup* backup = sqlite3_backup_init(to.FDb, "main", from.FDb, "main");
+    if (!backup)
+        to.throwError();
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        to.throwError();
+    to.execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+}
+
 void SqliteConnection::close() {
     if (FDb) {
         sqlite3_close_v2(FDb);

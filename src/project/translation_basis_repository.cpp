@@ -132,7 +132,7 @@ void TranslationBasisRepository::removeOrphans() {
         return;
     // NOT IN builds one temporary index of each list; a correlated NOT EXISTS would scan the
     // translations, which have no index on owner and language, once per basis row.
-    FConnection.execute(QStringLiteral(
-        "DELETE FROM translation_basis WHERE idOwner NOT IN (SELECT id FROM content) OR "
-        "(idLanguage, idOwner) NOT IN (SELECT idLanguage, idOwner FROM translates)"));
+    FConnection.execute(
+        QStringLiteral("DELETE FROM translation_basis WHERE idOwner NOT IN (SELECT id FROM content) OR "
+                       "(idLanguage, idOwner) NOT IN (SELECT idLanguage, idOwner FROM translates)"));
 }

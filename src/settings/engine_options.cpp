@@ -10,7 +10,8 @@ const QString commonSection = QStringLiteral("COMMON");
 
 TEngineOptions::TEngineOptions(MessageSink* messages) : TEngineOptions(getOptionsFilename(), messages) {}
 
-TEngineOptions::TEngineOptions(const QString& filename, MessageSink* messages) : FIni(filename) {
+TEngineOptions::TEngineOptions(const QString& filename, MessageSink* messages)
+    : FIni(filename), FMessages(messages) {
     FUsable = FIni.isAccessible();
     if (!FUsable && messages)
         messages->showMessage(QStringLiteral("Can not create options file: ") + filename +
@@ -34,8 +35,14 @@ bool TEngineOptions::readSectionBool(const QString& section, const QString& key,
 
 void TEngineOptions::write(const QString& section, const QString& key, const QString& value) {
     // After the "Can not create options file" message writes are dropped and reads give defaults.
-    if (FUsable)
-        FIni.writeValue(section, key, value);
+    if (!FUsable)
+        return;
+    const QString error = FIni.writeValue(section, key, value);
+    // Settings are written all the time (every window move); one message is enough to tell.
+    if (!error.isEmpty() && FMessages && !FWriteFailureShown) {
+        FWriteFailureShown = true;
+        FMessages->showMessage(error);
+    }
 }
 
 int TEngineOptions::readInt(const QString& keyName, int defValue) const {

@@ -26,7 +26,8 @@ public:
 
 class TEngineOptions {
 public:
-    // Binds to getOptionsFilename(); messages (if not null, not owned) hears when the file is unusable.
+    // Binds to getOptionsFilename(); messages (if not null, not owned) hears when the file is unusable
+    // and, once, when a write fails.
     explicit TEngineOptions(MessageSink* messages);
     // Binds to the given file instead.
     TEngineOptions(const QString& filename, MessageSink* messages);
@@ -52,5 +53,7 @@ private:
     void write(const QString& section, const QString& key, const QString& value);
 
     IniFile FIni;
+    MessageSink* FMessages;
     bool FUsable = true;
+    bool FWriteFailureShown = false;
 };

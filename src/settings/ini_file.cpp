@@ -1,9 +1,10 @@
 #include "settings/ini_file.h"
 
+#include "settings/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -51,7 +52,7 @@ std::vector<IniFile::Section> IniFile::load() const {
     return sections;
 }
 
-bool IniFile::store(const std::vector<Section>& sections) const {
+QString IniFile::store(const std::vector<Section>& sections) const {
     QString text;
     for (const Section& section : sections) {
         if (!text.isEmpty())
@@ -61,11 +62,7 @@ bool IniFile::store(const std::vector<Section>& sections) const {
             text += entry.key + QLatin1Char('=') + entry.value + QLatin1Char('\n');
     }
     QDir().mkpath(QFileInfo(FPath).absolutePath());
-    QSaveFile file(FPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return writeWholeFile(FPath, text.toUtf8());
 }
 
 const IniFile::Entry* IniFile::find(const std::vector<Section>& sections, const QString& section,
@@ -90,7 +87,7 @@ QString IniFile::readValue(const QString& section, const QString& key, const QSt
     return entry ? entry->value : defValue;
 }
 
-bool IniFile::writeValue(const QString& section, const QString& key, const QString& value) {
+QString IniFile::writeValue(const QString& section, const QString& key, const QString& value) {
     std::vector<Section> sections = load();
     Section* target = nullptr;
     for (Section& s : sections)

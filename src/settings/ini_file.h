@@ -18,8 +18,9 @@ public:
 
     bool hasValue(const QString& section, const QString& key) const;
     QString readValue(const QString& section, const QString& key, const QString& defValue) const;
-    // Returns false when the file could not be written.
-    bool writeValue(const QString& section, const QString& key, const QString& value);
+    // Empty when the file now holds the value; otherwise the message naming the file and the
+    // system's reason, and the file is as it was.
+    QString writeValue(const QString& section, const QString& key, const QString& value);
 
 private:
     struct Entry {
@@ -32,7 +33,7 @@ private:
     };
 
     std::vector<Section> load() const;
-    bool store(const std::vector<Section>& sections) const;
+    QString store(const std::vector<Section>& sections) const;
     static const Entry* find(const std::vector<Section>& sections, const QString& section,
                              const QString& key);
 

@@ -5,6 +5,7 @@
 #include "app/editor/editor_adapters.h"
 #include "app/editor/markdown_commands.h"
 #include "gui_test_support.h"
+#include "markdown/markdown_processor.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -111,10 +112,24 @@ TEST_F(AutoFormatTest, h1Twice_putsBothStartersInFront) {
 
 TEST_F(AutoFormatTest, table_templateLinesThenTheOldLine) {
     setMarkedText(memo, QStringLiteral("old|"));
-    editTable(helper);
+    editTable(helper, false);
     EXPECT_EQ(markedText(memo), table + QStringLiteral("old|"));
     EXPECT_TRUE(table.startsWith(QStringLiteral("<table width=100%>\n<tr>\n <td>Header-1</td>\n")));
     EXPECT_TRUE(table.endsWith(QStringLiteral(" <td>Value-4</td>\n</tr>\n</table>\n")));
+}
+
+TEST_F(AutoFormatTest, pipeTable_insertsATableTheExtendedProfileRenders) {
+    setMarkedText(memo, QStringLiteral("old|"));
+    editTable(helper, true);
+    const QString pipeTable = pipeTableTemplate().replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    EXPECT_EQ(markedText(memo), pipeTable + QStringLiteral("old|"));
+    const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
+    processor->setExtendedProfile(true);
+    const QString html = processor->process(pipeTable);
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<table>\n<thead>\n<tr>\n<th>Header-1</th>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.endsWith(QStringLiteral("<td>Value-4</td>\n</tr>\n</tbody>\n</table>\n")))
+        << html.toStdString();
 }
 
 TEST_F(AutoFormatTest, noMemoAttached_commandsDoNothing) {

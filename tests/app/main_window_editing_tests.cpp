@@ -43,10 +43,13 @@ TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
     };
     auto* file = w.findChild<QMenu*>(QStringLiteral("menuFile"));
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(texts(file), QString("New|Open|-|Save|Close|-|Export to HTML").split(QLatin1Char('|')));
+    EXPECT_EQ(texts(file),
+              QString("New|Open|-|Save|Close|-|Export to HTML|Extended Markdown").split(QLatin1Char('|')));
     EXPECT_EQ(
         texts(w.findChild<QMenu*>(QStringLiteral("menuTranslation"))),
-        QString("Show Languages|Translator mode|-|Mark translation as current").split(QLatin1Char('|')));
+        QString("Show Languages|Translator mode|-|Mark translation as current|-|Export for translation...|"
+                "Import translation...")
+            .split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.PopupMenuTree),
               QString("Insert Item|Delete|-|Move Up|Move Down|Move Left|Move Right").split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.findChild<QMenu*>(QStringLiteral("menuEditorMore"))),

@@ -207,8 +207,9 @@ TEST_F(MainWindowTest, closeUnmodified_asksNothing) {
 
 TEST_F(MainWindowTest, yesWhoseSaveFails_actsAsCancel) {
     openSample();
-    // A folder in the transfer file's place makes the save fail.
-    ASSERT_TRUE(QDir().mkpath(projectFile + QStringLiteral(".temp/blocker")));
+    // A folder in the project file's place makes the save fail.
+    ASSERT_TRUE(QFile::remove(projectFile));
+    ASSERT_TRUE(QDir().mkpath(projectFile + QStringLiteral("/blocker")));
     focus(window().edValue);
     QTest::keyClicks(window().edValue, QStringLiteral("x"));
     dialogs.answers.push_back(DialogAnswer::Yes);
@@ -222,7 +223,7 @@ TEST_F(MainWindowTest, yesWhoseSaveFails_actsAsCancel) {
     dialogs.answers.push_back(DialogAnswer::Yes);
     EXPECT_FALSE(window().close());
     EXPECT_TRUE(window().isVisible());
-    QDir(projectFile + QStringLiteral(".temp")).removeRecursively();
+    QDir(projectFile).removeRecursively();
     dialogs.answers.push_back(DialogAnswer::Yes);
     trigger("actCloseDoc");
     EXPECT_FALSE(window().isDocumentOpened());

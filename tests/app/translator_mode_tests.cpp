@@ -82,6 +82,23 @@ TEST_F(TranslatorModeTest, undoWorksAfterVisitingAnotherTopic_inBothLanguages) {
     focus(w.edValueTranslate);
     undoAll(w.edValueTranslate);
     EXPECT_EQ(w.edValueTranslate->toPlainText(), QString());
+    // Titles too: once the edit has nothing left to undo, back to before the previous visit.
+    focus(w.edTitle);
+    w.edTitle->end(false);
+    QTest::keyClicks(w.edTitle, QStringLiteral(" (old)"));
+    select(QStringLiteral("Document-2"));
+    select(QStringLiteral("Document-1 (old)"));
+    focus(w.edTitle);
+    w.edTitle->end(false);
+    QTest::keyClicks(w.edTitle, QStringLiteral("!"));
+    QTest::keyClick(w.edTitle, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-1 (old)"));
+    QTest::keyClick(w.edTitle, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-1"));
+    QTest::keyClick(w.edTitle, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-1"));
+    focus(w.edValue);
+    EXPECT_EQ(item(QStringLiteral("Document-1"))->caption(), QStringLiteral("Document-1"));
     // The other topic's history stays its own.
     select(QStringLiteral("Document-2"));
     EXPECT_EQ(w.edValue->toPlainText(), QStringLiteral("Information for doc-2 elsewhere"));

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "small_disk.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -77,4 +78,27 @@ TEST(CliExport, reportsBadInputWithAnExitStatus) {
         EXPECT_EQ(result.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE(result.err.startsWith(c.message)) << result.err.toStdString();
     }
+}
+
+TEST(CliExport, fullDisk_failsNamingThePageAndTheReason) {
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << SmallDisk::skipMessage;
+    QTemporaryDir folder;
+    QFile source(folder.filePath("big.lwsrc"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("@@ project\ntitle: Big\ndescription: D\nlanguage: 220\n@@ topic Long\n" +
+                 QByteArray(200 * 1024, 'w') + "\n");
+    source.close();
+    const QString project = folder.filePath("big.lwdoc");
+    ASSERT_EQ(runCli({"build", source.fileName(), project}).exitCode, 0);
+
+    const QString out = disk.filePath("site");
+    const CliResult result = runCli({"export", project, "--out", out});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(
+        result.err.contains("Can not write file: " + out + "/index-en-us.html (No space left on device)"))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(out + "/index-en-us.html"));
 }

@@ -29,7 +29,8 @@ TEST(CliNew, createsTheProjectAsTheNewCommandDoes) {
               QStringList{"5"});
     EXPECT_EQ(rows("SELECT group_concat(id || ':' || value, ',') FROM content WHERE idOwner = -1"),
               QStringList{"5:Guide,6:About,7:,8:"});
-    EXPECT_EQ(rows("SELECT idKey || ':' || intValue FROM options"), QStringList{"defLanguage:260"});
+    EXPECT_EQ(rows("SELECT idKey || ':' || intValue FROM options"),
+              (QStringList{"defLanguage:260", "extendedMarkdown:1"}));
 }
 
 TEST(CliNew, refusesBadInputWithAMessage) {

@@ -45,3 +45,13 @@ TEST(CliRender, survivesEmptyAndInvalidInput) {
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.startsWith("Can not open file: /nonexistent/in.md"));
 }
+
+TEST(CliRender, profileExtendedWritesPipeTablesAndAnUnknownProfileIsAUsageError) {
+    const QByteArray table = "| a | b |\n|---|---|\n| 1 | 2 |\n";
+    const CliResult extended = runCli({"render", "--profile", "extended"}, table);
+    EXPECT_EQ(extended.exitCode, 0) << extended.err.toStdString();
+    EXPECT_TRUE(extended.out.startsWith("<table>\n<thead>\n")) << extended.out.toStdString();
+    const CliResult classic = runCli({"render", "--profile", "classic"}, table);
+    EXPECT_EQ(classic.out, processed(QString::fromUtf8(table), false));
+    EXPECT_EQ(runCli({"render", "--profile", "modern"}, table).exitCode, 2);
+}

@@ -77,8 +77,12 @@ TEST_F(ContentFixture, treeAndStatsFailWithAMessageAndTouchNothing) {
         int exitCode;
         QString message;
     } cases[] = {
-        {{"tree", notProject}, 1, QStringLiteral("Can not open file: ") + notProject},
-        {{"stats", missing}, 1, QStringLiteral("Can not open file: ") + missing},
+        {{"tree", notProject},
+         1,
+         QStringLiteral("Can not open file: ") + notProject + QStringLiteral(" (not a project)")},
+        {{"stats", missing},
+         1,
+         QStringLiteral("Can not open file: ") + missing + QStringLiteral(" (missing)")},
         {{"stats", newProjectFile(), "--translation", "7"}, 2, QStringLiteral("unknown language id: 7")},
         {{"tree"}, 2, QStringLiteral("usage: lexiweave-cli tree FILE")},
     };

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,3 +327,47 @@ TEST_F(MainWindowDialogTest, imageCommand_opensTheManagerWithoutCtrlOnly) {
 }
 
 } // namespace
+
+TEST_F(MainWindowDialogTest, exportAndImportForTranslation_writesPoAndTakesItsTranslationsBackAfterASummary) {
+    openSample();
+    TFormMain& w = window();
+    scriptLanguages(260, true);
+    trigger("actLanguages");
+    const QString po = QFileInfo(projectFile).absolutePath() + QStringLiteral("/de.po");
+    dialogs.fileNames = {po};
+    trigger("actExportTranslation");
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().endsWith(QStringLiteral(" written to ") + po))
+        << dialogs.messages.last().toStdString();
+
+    // The translator's tool answers every entry with its text and " (de)".
+    QString translated;
+    QString msgid;
+    for (const QString& line : readFile(po).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("msgid \"")))
+            msgid = line.mid(7, line.size() - 8);
+        if (line == QLatin1String("msgstr \"\"") && !msgid.isEmpty()) {
+            translated += QStringLiteral("msgstr \"%1 (de)\"\n").arg(msgid);
+            continue;
+        }
+        translated += line + QLatin1Char('\n');
+    }
+    QFile file(po);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(translated.toUtf8());
+    file.close();
+
+    dialogs.fileNames = {po};
+    dialogs.answers = {DialogAnswer::Yes};
+    trigger("actImportTranslation");
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions.last().startsWith(QStringLiteral("would import: ")))
+        << dialogs.questions.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("imported: ")))
+        << dialogs.messages.last().toStdString();
+    select(QStringLiteral("Document-1"));
+    EXPECT_EQ(w.edTitleTranslate->text(), QStringLiteral("Document-1 (de)"));
+    EXPECT_EQ(w.edValueTranslate->toPlainText(), QStringLiteral("Information for doc-1 (de)"));
+    EXPECT_TRUE(item(QStringLiteral("Document-1"))->data()->translated());
+    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+}

@@ -1,97 +1,4 @@
-#include "content/engine_tree.h"
-#include "export/html_docs_export.h"
-#include "markdown/markdown_processor.h"
-#include "project/document_properties.h"
-#include "project/project_session.h"
-#include "settings/message_sink.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-namespace {
-
-class RecordedMessages : public MessageSink {
-public:
-    void showMessage(const QString& text) override { texts << text; }
-    QStringList texts;
-};
-
-// The HTML our engine makes of a topic text, with the line ends a saved page has.
-QString md(const QString& text) {
-    QString html = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball)->process(text);
-    return html.replace("\r\n", "\n").replace('\n', "\r\n");
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A page as the exporter saves it: a byte-order mark, then UTF-8.
-QString readPage(const QString& path) {
-    const QByteArray bytes = readBytes(path);
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << path.toStdString();
-    return QString::fromUtf8(bytes.mid(3));
-}
-
-const QString footer =
-    "<div id=\"copyright\"><a href=\"https://lexiweave.org/\" target=\"_blank\">This file was created "
-    "with the Lexiweave</a></div><input type=\"hidden\" name=\"generator\" value=\"Lexiweave 1.0\">"
-    "<input type=\"hidden\" name=\"date\" value=\"1970-01-01\"><input type=\"hidden\" name=\"url\" "
-    "value=\"https://lexiweave.org/\"></body>\r\n</html>\r\n";
-
-const QString head =
-    "<html>\r\n<header>\r\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
-    "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>\r\n</header>\r\n";
-
-class ExporterTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        qputenv("SOURCE_DATE_EPOCH", "0");
-        TDocumentProperties properties;
-        properties.setDocumentTitle("Guide");
-        properties.setDocumentDescription("How to");
-        properties.setCopyright("Me");
-        properties.setDefaultLanguageID(220);
-        properties.setFilename(folder.filePath("p.lwdoc"));
-        ASSERT_TRUE(session.createDocument(properties));
-        ASSERT_TRUE(session.openDocument(properties.Filename()));
-        out = folder.filePath("out");
-        data.setExportStyle(1);
-        data.setFolderExport(out);
-        data.setAddLanguagesLinks(true);
-    }
-    void TearDown() override { qunsetenv("SOURCE_DATE_EPOCH"); }
-
-    void sql(const QString& statement) { session.database().connection().execute(statement); }
-
-    // Loads the tree as the program does after opening, then runs one export.
-    bool runExport() {
-        TEngineTree(tree).readFromDB(session.database().content());
-        THTMLDocsExport exporter(tree, data, session.database());
-        exporter.setMessageSink(&messages);
-        const bool done = exporter.generateHTML();
-        pages = exporter.writtenPages();
-        preview = exporter.filenameForPreview();
-        return done;
-    }
-
-    QString page(const QString& code) { return readPage(out + "/index-" + code + ".html"); }
-
-    QTemporaryDir folder;
-    ProjectSession session{nullptr};
-    ContentTree tree;
-    TExportData data;
-    RecordedMessages messages;
-    QString out;
-    QStringList pages;
-    QString preview;
-};
-
-} // namespace
+#include "exporter_fixture.h"
 
 TEST_F(ExporterTest, twoLanguages_writeOnePageEachWithTheBarAndTheirOwnTexts) {
     sql("INSERT INTO languages (idLanguage) VALUES (260)");
@@ -140,6 +47,19 @@ TEST_F(ExporterTest, twoLanguages_writeOnePageEachWithTheBarAndTheirOwnTexts) {
         QString::fromLatin1(readBytes(out + "/style.css"))
             .startsWith("#content li{margin-bottom:10px}\r\n#content li a{text-decoration:none}\r\n"));
     EXPECT_TRUE(readBytes(out + "/style.css").endsWith("tbody tr:nth-child(even) {background: #eee}\r\n"));
+}
+
+TEST_F(ExporterTest, markdownProfile_followsTheProjectOption) {
+    sql("UPDATE content SET value = '| a | b |\n|---|--:|\n| 1 | \"2\" |' WHERE id = 3");
+    ASSERT_TRUE(runExport());
+    EXPECT_TRUE(page("en-us").contains("<table>\r\n<thead>\r\n<tr>\r\n<th>a</th>\r\n<th style=\"text-align: "
+                                       "right\">b</th>"));
+    EXPECT_TRUE(page("en-us").contains("<td style=\"text-align: right\">&ldquo;2&rdquo;</td>"));
+
+    session.projectOptions().setExtendedMarkdown(false);
+    ASSERT_TRUE(runExport());
+    EXPECT_TRUE(page("en-us").contains(md("| a | b |\n|---|--:|\n| 1 | \"2\" |")));
+    EXPECT_FALSE(page("en-us").contains("<table>"));
 }
 
 TEST_F(ExporterTest, oneLanguage_hasNoBarButKeepsTheSplittersChosenAtCreation) {
@@ -220,14 +140,14 @@ TEST_F(ExporterTest, folderWithoutFinalSeparator_keepsEveryFileInside) {
         "', 'pic', 'alt')");
     QFile image(folder.filePath("pic.PNG"));
     image.open(QIODevice::WriteOnly);
-    image.write("img");
+    image.write("\x89PNG\r\n\x1A\nimg");
     image.close();
     sql("UPDATE content SET value = '![p]({img-id:1})' WHERE id = 3");
     data.setFolderExport(out + "/nested/site");
     ASSERT_TRUE(runExport());
     EXPECT_TRUE(QFileInfo::exists(out + "/nested/site/index-en-us.html"));
     EXPECT_TRUE(QFileInfo::exists(out + "/nested/site/style.css"));
-    EXPECT_EQ(readBytes(out + "/nested/site/images/img1.png"), "img");
+    EXPECT_EQ(readBytes(out + "/nested/site/images/img1.png"), "\x89PNG\r\n\x1A\nimg");
     EXPECT_FALSE(QFileInfo::exists(out + "/nested/siteindex-en-us.html"));
     EXPECT_TRUE(readPage(out + "/nested/site/index-en-us.html").contains("src=\"images/img1.png\""));
 }

@@ -59,6 +59,8 @@ void loadFile(const QString& path, std::vector<MarkdownCase>& cases) {
                     c.unsafe = true;
                 else if (option == u"extended")
                     c.extended = true;
+                else if (option == u"profile")
+                    c.profile = true;
                 else
                     throw std::runtime_error("unknown option in " + c.name);
             }

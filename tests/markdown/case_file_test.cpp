@@ -15,6 +15,8 @@ TEST_P(CaseFileTest, convertsToExpectedHtml) {
     markdown::TMarkdownDaringFireball processor;
     processor.SetUnSafe(c.unsafe);
     processor.config().setForceExtendedProfile(c.extended);
+    if (c.profile)
+        processor.setExtendedProfile(true);
     EXPECT_EQ(processor.process(c.input).toStdString(), c.expected.toStdString())
         << c.description.toStdString() << "\ninput:\n"
         << c.input.toStdString();

@@ -150,7 +150,9 @@ TEST(UtilsTest, readXML_rewritesSelfClosingAndNeutralisesUnsafe) {
         {"<script src='a>b'>", true, "&lt;script src='a>b'>", 17},
         {"</IFRAME>", true, "&lt;/IFRAME>", 8},
         {"<script>", false, "<script>", 7},
-        {"<!-- x -->", true, "<!", 1},
+        {"<!-- x -->", false, "<!", 1},
+        {"<!-- <x> -->", true, "<!-- &lt;x> -->", 11},
+        {"<!-- x", true, "", -1},
         {"<a href=\"x", true, "", -1},
         {"<", true, "", -1},
     };

@@ -119,11 +119,12 @@ TEST_F(OpenProjectTest, options_readByKeyTheLastRowWins) {
 TEST_F(OpenProjectTest, options_updateTheFirstRowOrInsertOne) {
     TProjectOptions& options = session.projectOptions();
     options.updateOptionInt("defLanguage", 9);
-    EXPECT_EQ(rows("SELECT idType, idKey, intValue FROM options"), QStringList{"0|defLanguage|9"});
+    EXPECT_EQ(rows("SELECT idType, idKey, intValue FROM options"),
+              (QStringList{"0|defLanguage|9", "1|extendedMarkdown|1"}));
     options.updateOptionInt("other", 4);
     options.updateOptionBool("flag", true);
     options.updateOptionBool("flag", false);
-    EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 1"),
+    EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 2"),
               (QStringList{"0|other|4|", "0|flag|0|"}));
     options.updateOptionString("text", "a \"quoted\" value");
     options.updateOptionString("text2", "first");

@@ -1,9 +1,11 @@
 #include "project/file_open_helper.h"
 #include "project/project_schema.h"
 #include "project_fixture.h"
+#include "small_disk.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 TEST_F(ProjectTest, create_writesTheFiveTablesTheSampleRowsAndTheDefaultLanguage) {
     const QString file = makeProject();
@@ -17,7 +19,7 @@ TEST_F(ProjectTest, create_writesTheFiveTablesTheSampleRowsAndTheDefaultLanguage
                      "5|PROJECT_TITLE|Guide|-1|1|1", "6|PROJECT_DESCR|How to|-1|1|2",
                      "7|PROJECT_COPYRIGHT|Me|-1|1|3", "8|PROJECT_URL||-1|1|4"}));
     EXPECT_EQ(rowsOf(file, "SELECT idType, idKey, intValue, txtValue FROM options"),
-              QStringList{"0|defLanguage|220|"});
+              (QStringList{"0|defLanguage|220|", "1|extendedMarkdown|1|"}));
     EXPECT_EQ(rowsOf(file, "SELECT (SELECT count(*) FROM translates) + (SELECT count(*) FROM languages) + "
                            "(SELECT count(*) FROM images)"),
               QStringList{"0"});
@@ -53,7 +55,6 @@ TEST_F(ProjectTest, open_worksOnAWorkingCopyAndCloseWithoutSaveKeepsTheFile) {
     EXPECT_FALSE(session.isModifedProject());
     EXPECT_EQ(session.idLanguageSource(), 220);
     EXPECT_EQ(session.fileHelper().DocumentFilename(), file + "~");
-    EXPECT_EQ(session.fileHelper().tempFilename(), file + ".temp");
     EXPECT_TRUE(QFileInfo::exists(file + "~"));
 
     session.database().content().updateSource(1, "Changed", "Changed");
@@ -83,17 +84,46 @@ TEST_F(ProjectTest, save_putsTheWorkingCopyInPlaceAndLeavesNoTransferFile) {
     EXPECT_EQ(rowsOf(file, "SELECT title FROM content WHERE id = 1"), QStringList{"Again"});
 }
 
-TEST_F(ProjectTest, save_thatFails_reportsAndKeepsTheWorkingCopy) {
-    const QString file = makeProject();
+TEST_F(ProjectTest, save_onAFullDisk_reportsAndKeepsTheProjectAndTheWorkingCopy) {
+    SmallDisk disk(512);
+    if (!disk.mounted())
+        GTEST_SKIP() << SmallDisk::skipMessage;
+    const QString file = disk.filePath("p.lwdoc");
     ProjectSession session(&messages);
+    ASSERT_TRUE(session.createDocument(sampleProperties(file)));
     ASSERT_TRUE(session.openDocument(file));
+    session.database().updateSource(true, "Changed", true, "Changed", 1);
     session.setProjectModified(true);
-    QDir().mkpath(file + ".temp/blocker"); // a transfer "file" that cannot be removed
+    QFile filler(disk.filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) > 0) {
+    }
+    filler.close();
+
     EXPECT_FALSE(session.saveDocument());
     EXPECT_EQ(messages.texts.last(), "Can not save changes!");
     EXPECT_TRUE(session.isModifedProject());
     EXPECT_TRUE(QFileInfo::exists(file + "~"));
-    EXPECT_TRUE(ProjectSession::isProjectFile(file));
+    EXPECT_EQ(rowsOf(file, "SELECT title FROM content WHERE id = 1"), QStringList{"Group-1"});
+    EXPECT_EQ(QDir(disk.filePath("")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"filler", "p.lwdoc", "p.lwdoc~"}));
+}
+
+TEST_F(ProjectTest, save_throughASymbolicLink_writesItsTargetAndKeepsTheMode) {
+    const QString file = makeProject();
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
+    const QString link = folder.filePath("link.lwdoc");
+    ASSERT_TRUE(QFile::link(file, link));
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(link));
+    session.database().updateSource(true, "Saved", true, "Saved", 1);
+    ASSERT_TRUE(session.saveDocument());
+    session.closeDocument();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(rowsOf(file, "SELECT title FROM content WHERE id = 1"), QStringList{"Saved"});
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
 }
 
 TEST_F(ProjectTest, open_replacesAStaleWorkingCopyAndIgnoresItsHotJournal) {
@@ -169,6 +199,29 @@ TEST_F(ProjectTest, upgrade_addsTwoVariablesOnceAndTheOptionsTable) {
         (QStringList{"PROJECT_TITLE|Project Title|1|-1|1", "PROJECT_DESCR|Project description|2|-1|1"}));
     EXPECT_EQ(rowsOf(file, "SELECT idType, idKey, intValue, txtValue FROM options"),
               QStringList{"0|defLanguage|1|"});
+}
+
+TEST_F(ProjectTest, markdownProfile_extendedForNewProjectsClassicForOlderOnesAndKept) {
+    const QString created = makeProject();
+    const QString older = makeProject("old.lwdoc");
+    execute(older, "DELETE FROM options WHERE idKey = 'extendedMarkdown'");
+    ProjectSession session(&messages);
+    ASSERT_TRUE(session.openDocument(created));
+    EXPECT_TRUE(session.projectOptions().extendedMarkdown());
+    ASSERT_TRUE(session.openDocument(older));
+    EXPECT_FALSE(session.projectOptions().extendedMarkdown());
+    EXPECT_EQ(session.projectOptions().readOptionInt("extendedMarkdown", 7), 7);
+
+    session.projectOptions().setExtendedMarkdown(true);
+    EXPECT_EQ(session.projectOptions().readOptionInt("extendedMarkdown", 7), 1);
+    ASSERT_TRUE(session.saveDocument());
+    ASSERT_TRUE(session.openDocument(older));
+    EXPECT_TRUE(session.projectOptions().extendedMarkdown());
+    session.projectOptions().setExtendedMarkdown(false);
+    ASSERT_TRUE(session.saveDocument());
+    session.closeDocument();
+    EXPECT_EQ(rowsOf(older, "SELECT intValue FROM options WHERE idKey = 'extendedMarkdown'"),
+              QStringList{"0"});
 }
 
 TEST_F(ProjectTest, upgrade_givesAnOldOptionsTableItsKindColumn) {

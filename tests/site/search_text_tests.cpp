@@ -1,6 +1,7 @@
 #include "export/site/search_index.h"
 #include "export/site/search_text.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,13 +31,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, FoldForSearch,
                                            // kana keep their voicing marks: が is not か
                                            FoldCase{"がガ", "がガ"}));
 
+QStringList terms(const QString& folded) {
+    QStringList list;
+    for (const QStringView term : searchTerms(folded))
+        list << term.toString();
+    return list;
+}
+
 TEST(SearchTerms, splitsWordsAndPairsUpChineseAndJapanese) {
-    EXPECT_EQ(searchTerms(text("hello, wörld-42 x")), QStringList({"hello", "wörld", "42", "x"}));
-    EXPECT_EQ(searchTerms(text("日本語のテキスト")),
+    EXPECT_EQ(terms(text("hello, wörld-42 x")), QStringList({"hello", "wörld", "42", "x"}));
+    EXPECT_EQ(terms(text("日本語のテキスト")),
               QStringList({"日本", "本語", "語の", "のテ", "テキ", "キス", "スト", "ト"}));
-    EXPECT_EQ(searchTerms(text("Qtで支柱")), QStringList({"Qt", "で支", "支柱", "柱"}));
-    EXPECT_EQ(searchTerms(QString(100, QLatin1Char('a'))).first().size(), maxTermLength);
-    EXPECT_TRUE(searchTerms(text(" ,.;")).isEmpty());
+    EXPECT_EQ(terms(text("Qtで支柱")), QStringList({"Qt", "で支", "支柱", "柱"}));
+    EXPECT_EQ(terms(QString(100, QLatin1Char('a'))).first().size(), maxTermLength);
+    EXPECT_EQ(terms(text("𠮷野家")), QStringList({"𠮷野", "野家", "家"})); // a character beyond 16 bits
+    EXPECT_TRUE(terms(text(" ,.;")).isEmpty());
 }
 
 TEST(HtmlToPlainText, keepsTheWordsApartAndDecodesEntities) {

@@ -2,6 +2,7 @@
 
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
+#include "export/safe_page_text.h"
 #include "settings/app_paths.h"
 
 #include <QCheckBox>
@@ -122,6 +123,11 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     cbFollowReaderTheme->setObjectName(QStringLiteral("cbFollowReaderTheme"));
     for (QCheckBox* box : {cbPreviewAfterExport, cbIncludeCSS, cbAddLanguagesLinks, cbFollowReaderTheme})
         body->addWidget(box);
+    body->addSpacing(10);
+    lblSafeMode = new QLabel(safeModeNotice(), this);
+    lblSafeMode->setObjectName(QStringLiteral("lblSafeMode"));
+    lblSafeMode->setWordWrap(true);
+    body->addWidget(lblSafeMode);
     body->addSpacing(16);
     body->addStretch();
 

@@ -37,6 +37,7 @@ public:
     QLineEdit* edFolder = nullptr;
     QPushButton* btnChooseFolder = nullptr;
     QLabel* lblStyle = nullptr;
+    QLabel* lblSafeMode = nullptr;
     QLabel* ImageLight = nullptr;
     QLabel* ImageDark = nullptr;
     QLabel* ImageGray = nullptr;

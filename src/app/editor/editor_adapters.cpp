@@ -14,6 +14,29 @@ void LineEditAdapter::setText(const QString& value) {
     FEdit.setText(value);
     FGiven = value;
     FShown = FEdit.text();
+    FKey.clear();
+}
+
+void LineEditAdapter::showText(const QString& value, const QString& historyKey) {
+    setText(value);
+    FKey = historyKey;
+    QStringList& visits = FVisits[historyKey];
+    if (visits.isEmpty() || visits.last() != value)
+        visits << value;
+}
+
+void LineEditAdapter::forgetHistories() {
+    FVisits.clear();
+    FKey.clear();
+}
+
+bool LineEditAdapter::undoEarlierVisit() {
+    QStringList& visits = FVisits[FKey];
+    if (FKey.isEmpty() || visits.size() < 2 || text() != visits.last())
+        return false;
+    visits.removeLast();
+    FEdit.setText(visits.last());
+    return true;
 }
 
 bool LineEditAdapter::isEnabled() const {
@@ -67,12 +90,16 @@ void PlainTextAdapter::showText(const QString& value, const QString& historyKey)
     Shown& kept = FHistories[historyKey];
     // Back to an item whose text is as it was left: its document with its undo history. A text
     // changed elsewhere since (a reload, another tool) starts afresh.
+    QTextDocument* stale = nullptr;
     if (!kept.document || textOf(kept) != value) {
-        delete kept.document;
+        stale = kept.document;
         kept.document = newDocument(value);
     }
     show(kept.document, value);
     kept = FCurrent;
+    // The stale document may be the one the editor showed, so it goes only once the editor has let
+    // go of it.
+    delete stale;
 }
 
 void PlainTextAdapter::forgetHistories() {

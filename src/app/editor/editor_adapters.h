@@ -13,16 +13,26 @@ class QObject;
 class QPlainTextEdit;
 class QTextDocument;
 
+// A line edit has one undo history that a new text clears; in its place the adapter remembers the
+// texts each item's title was shown with, so undo can go back past a visit to another item.
 class LineEditAdapter : public OneLineEditor {
 public:
     explicit LineEditAdapter(QLineEdit& edit) : FEdit(edit) {}
     QString text() const override;
     void setText(const QString& value) override;
+    void showText(const QString& value, const QString& historyKey) override;
+    void forgetHistories() override;
     bool isEnabled() const override;
     void setEnabled(bool value) override;
 
+    // Undo once the edit has nothing left to undo: back to the text the title had before the
+    // previous visit's edits, as an edit of the user. False when there is no earlier text.
+    bool undoEarlierVisit();
+
 private:
     QLineEdit& FEdit;
+    QHash<QString, QStringList> FVisits;
+    QString FKey;
     QString FGiven;
     QString FShown;
 };

@@ -40,8 +40,8 @@ void editHorizontalLine(TAutoFormatHelper& helper) {
     helper.InsertAtStart(QStringLiteral("\r---\r"), true);
 }
 
-void editTable(TAutoFormatHelper& helper) {
-    helper.InsertAtStart(tableTemplate(), true);
+void editTable(TAutoFormatHelper& helper, bool pipeTable) {
+    helper.InsertAtStart(pipeTable ? pipeTableTemplate() : tableTemplate(), true);
 }
 
 void editLink(TAutoFormatHelper& helper, bool ctrlDown) {
@@ -76,6 +76,13 @@ QString tableTemplate() {
     for (const QString& line : lines)
         text += line + QLatin1Char('\r');
     return text;
+}
+
+QString pipeTableTemplate() {
+    return QStringLiteral("| Header-1 | Header-2 |\r"
+                          "|----------|----------|\r"
+                          "| Value-1  | Value-2  |\r"
+                          "| Value-3  | Value-4  |\r");
 }
 
 QString defaultLinkTarget() {

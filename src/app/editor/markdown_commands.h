@@ -17,7 +17,8 @@ void editQuote(TAutoFormatHelper& helper, int tag);
 // Tag 1 ordered "1. ", tag 2 unordered "- ".
 void editList(TAutoFormatHelper& helper, int tag);
 void editHorizontalLine(TAutoFormatHelper& helper);
-void editTable(TAutoFormatHelper& helper);
+// A pipe table for the extended profile, an HTML table for the classic one.
+void editTable(TAutoFormatHelper& helper, bool pipeTable);
 // With Ctrl the link points to the first topic of the page, otherwise to a web address.
 void editLink(TAutoFormatHelper& helper, bool ctrlDown);
 // The image markup typed by hand (Image with Ctrl); without Ctrl the image manager inserts it.
@@ -25,4 +26,5 @@ void editImageMarkup(TAutoFormatHelper& helper);
 
 // Every line ends with a carriage return, the last one too.
 QString tableTemplate();
+QString pipeTableTemplate();
 QString defaultLinkTarget();

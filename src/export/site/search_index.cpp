@@ -33,10 +33,14 @@ void appendJsonString(QByteArray& out, const QString& text) {
 void SearchIndex::add(const QString& file, const QString& title, const QString& text) {
     const int page = static_cast<int>(FPages.size());
     FPages.push_back({file, title, text});
-    for (const QString& term : searchTerms(foldForSearch(title + QLatin1Char(' ') + text))) {
-        std::vector<int>& pages = FTerms[term];
-        if (pages.empty() || pages.back() != page)
-            pages.push_back(page);
+    const QString folded = foldForSearch(title + QLatin1Char(' ') + text);
+    for (const QStringView term : searchTerms(folded)) {
+        const std::u16string_view key(term.utf16(), static_cast<size_t>(term.size()));
+        auto found = FTerms.find(key);
+        if (found == FTerms.end())
+            found = FTerms.emplace(std::u16string(key), std::vector<int>()).first;
+        if (found->second.empty() || found->second.back() != page)
+            found->second.push_back(page);
     }
 }
 
@@ -52,12 +56,16 @@ QByteArray SearchIndex::script() const {
         out += i + 1 < FPages.size() ? "],\n" : "]\n";
     }
     out += "], \"terms\": [\n";
-    QStringList terms = FTerms.keys();
-    std::sort(terms.begin(), terms.end()); // QString orders by UTF-16 code units, as JavaScript does
-    for (qsizetype t = 0; t < terms.size(); ++t) {
-        appendJsonString(out, terms[t]);
+    std::vector<const std::pair<const std::u16string, std::vector<int>>*> terms;
+    terms.reserve(FTerms.size());
+    for (const auto& entry : FTerms)
+        terms.push_back(&entry);
+    // By UTF-16 code units, as JavaScript compares strings.
+    std::sort(terms.begin(), terms.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (size_t t = 0; t < terms.size(); ++t) {
+        appendJsonString(out, QString::fromStdU16String(terms[t]->first));
         out += ",[";
-        const std::vector<int>& pages = *FTerms.constFind(terms[t]);
+        const std::vector<int>& pages = terms[t]->second;
         for (size_t p = 0; p < pages.size(); ++p) {
             if (p > 0)
                 out += ',';

@@ -6,8 +6,10 @@
 // compares strings, so the search script finds a prefix by binary search.
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class SearchIndex {
@@ -25,7 +27,15 @@ private:
         QString text;
     };
     std::vector<Page> FPages;
-    QHash<QString, std::vector<int>> FTerms; // pages of each term, ascending, each once
+    // Looked up by views into each page's folded text, so only a new term is copied.
+    struct TermHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view term) const { return std::hash<std::u16string_view>()(term); }
+    };
+    std::unordered_map<std::u16string, std::vector<int>, TermHash, std::equal_to<>> FTerms; // pages of
+                                                                                            // each term,
+                                                                                            // ascending,
+                                                                                            // each once
 };
 
 // Appends text as a JSON string (quotes included), UTF-8.

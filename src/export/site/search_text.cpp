@@ -1,17 +1,21 @@
 #include "export/site/search_text.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
 namespace {
 
-// Calls each with every code point of text (a lone surrogate as itself).
+// Calls each with every code point of text (a lone surrogate as itself) and where it starts.
 template <class Each> void forEachCodePoint(const QString& text, Each each) {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            each(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            each(QChar::surrogateToUcs4(c, text[i + 1].unicode()), i);
             ++i;
         } else {
-            each(char32_t(c));
+            each(char32_t(c), i);
         }
     }
 }
@@ -43,13 +47,6 @@ const char16_t* baseSpelling(char16_t c) {
     }
 }
 
-bool isAscii(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
 bool isCjk(char32_t c) {
     if (c == 0x30FC) // the long-vowel mark, a common character written inside katakana words
         return true;
@@ -71,83 +68,104 @@ void appendCodePoint(QString& out, char32_t c) {
     }
 }
 
-} // namespace
-
-QString foldForSearch(const QString& text) {
-    if (isAscii(text))
-        return text.toLower();
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+// The folded form of one character by the whole rule: decomposed, accents dropped, recomposed,
+// lower case, spelt as its base.
+QString foldCodePoint(char32_t c) {
+    QString single;
+    appendCodePoint(single, c);
+    const QString decomposed = single.normalized(QString::NormalizationForm_KD);
     QString stripped;
-    stripped.reserve(decomposed.size());
-    forEachCodePoint(decomposed, [&](char32_t c) {
-        if (!isFoldedAccent(c))
-            appendCodePoint(stripped, c);
+    forEachCodePoint(decomposed, [&](char32_t part, qsizetype) {
+        if (!isFoldedAccent(part))
+            appendCodePoint(stripped, part);
     });
     const QString lower = stripped.normalized(QString::NormalizationForm_C).toLower();
     QString folded;
-    folded.reserve(lower.size());
-    for (const QChar c : lower) {
-        if (const char16_t* spelling = baseSpelling(c.unicode()))
-            folded += QString::fromUtf16(spelling);
+    for (const QChar part : lower) {
+        if (const char16_t* spelling = baseSpelling(part.unicode()))
+            folded += QStringView(spelling);
         else
-            folded += c;
+            folded += part;
     }
     return folded;
 }
 
-QStringList searchTerms(const QString& foldedText) {
-    QStringList terms;
-    QString word;
-    std::vector<char32_t> run; // Chinese or Japanese characters in a row
-    const auto endWord = [&] {
-        if (!word.isEmpty())
-            terms << word.left(maxTermLength);
-        word.clear();
-    };
-    const auto endRun = [&] {
-        for (size_t i = 0; i < run.size(); ++i) {
-            QString term;
-            appendCodePoint(term, run[i]);
-            if (i + 1 < run.size())
-                appendCodePoint(term, run[i + 1]);
-            terms << term;
+} // namespace
+
+QString foldForSearch(const QString& text) {
+    // Character by character, each fold worked out once per thread: normalizing whole texts was
+    // most of the cost of a website's index. Texts are stored composed, so folding each character
+    // alone gives what folding the whole text gives.
+    thread_local QHash<char32_t, QString> folds;
+    QString folded;
+    folded.reserve(text.size());
+    forEachCodePoint(text, [&](char32_t c, qsizetype) {
+        if (c < 0x80) {
+            folded += QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+            return;
         }
+        auto found = folds.constFind(c);
+        if (found == folds.cend())
+            found = folds.insert(c, foldCodePoint(c));
+        folded += *found;
+    });
+    return folded;
+}
+
+std::vector<QStringView> searchTerms(const QString& foldedText) {
+    std::vector<QStringView> terms;
+    const QStringView text(foldedText);
+    qsizetype wordStart = -1;
+    std::vector<qsizetype> run; // where each Chinese or Japanese character of the run starts
+    const auto endWord = [&](qsizetype end) {
+        if (wordStart >= 0)
+            terms.push_back(text.mid(wordStart, std::min(end - wordStart, maxTermLength)));
+        wordStart = -1;
+    };
+    const auto endRun = [&](qsizetype end) {
+        for (size_t i = 0; i < run.size(); ++i)
+            terms.push_back(text.mid(run[i], (i + 2 < run.size() ? run[i + 2] : end) - run[i]));
         run.clear();
     };
-    forEachCodePoint(foldedText, [&](char32_t c) {
+    forEachCodePoint(foldedText, [&](char32_t c, qsizetype at) {
         if (isCjk(c)) {
-            endWord();
-            run.push_back(c);
+            endWord(at);
+            run.push_back(at);
         } else if (isWordCharacter(c)) {
-            endRun();
-            appendCodePoint(word, c);
+            endRun(at);
+            if (wordStart < 0)
+                wordStart = at;
         } else {
-            endWord();
-            endRun();
+            endWord(at);
+            endRun(at);
         }
     });
-    endWord();
-    endRun();
+    endWord(text.size());
+    endRun(text.size());
     return terms;
 }
 
 namespace {
 
 bool isInlineTag(QStringView name) {
-    static const char16_t* const names[] = {u"a",    u"abbr",   u"b",    u"code", u"del", u"em",   u"i",
-                                            u"ins",  u"kbd",    u"mark", u"q",    u"s",   u"samp", u"small",
-                                            u"span", u"strong", u"sub",  u"sup",  u"u",   u"var",  u"img"};
-    for (const char16_t* inlineName : names)
-        if (name.compare(QStringView(inlineName), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    static const QSet<QString> names = {"a",    "abbr",   "b",    "code", "del", "em",   "i",
+                                        "ins",  "kbd",    "mark", "q",    "s",   "samp", "small",
+                                        "span", "strong", "sub",  "sup",  "u",   "var",  "img"};
+    if (name.size() > 6)
+        return false;
+    char16_t lower[6];
+    for (qsizetype i = 0; i < name.size(); ++i)
+        lower[i] = name[i].toLower().unicode();
+    return names.contains(QString::fromRawData(reinterpret_cast<const QChar*>(lower), name.size()));
 }
 
 // The character an entity at text[start] ("&...;") stands for, and its length; none when it is
 // not one we know.
 bool decodeEntity(const QString& text, qsizetype start, QString& decoded, qsizetype& length) {
-    const qsizetype end = text.indexOf(QLatin1Char(';'), start);
-    if (end < 0 || end - start > 10)
+    // Entities are short: look no further, or a text of many "&" is searched to its end each time.
+    constexpr qsizetype longestEntity = 12;
+    const qsizetype end = QStringView(text).mid(start, longestEntity).indexOf(QLatin1Char(';')) + start;
+    if (end < start)
         return false;
     const QStringView name = QStringView(text).mid(start + 1, end - start - 1);
     length = end - start + 1;
@@ -184,16 +202,23 @@ QString htmlToPlainText(const QString& html) {
     QString text;
     text.reserve(html.size());
     bool pendingSpace = false;
+    // Appends the piece with each run of white space made one space, word by word.
     const auto append = [&](QStringView piece) {
-        for (const QChar c : piece) {
-            if (c.isSpace()) {
+        qsizetype i = 0;
+        while (i < piece.size()) {
+            if (piece[i].isSpace()) {
                 pendingSpace = !text.isEmpty();
+                ++i;
                 continue;
             }
+            qsizetype end = i;
+            while (end < piece.size() && !piece[end].isSpace())
+                ++end;
             if (pendingSpace)
                 text += QLatin1Char(' ');
             pendingSpace = false;
-            text += c;
+            text += piece.mid(i, end - i);
+            i = end;
         }
     };
     qsizetype i = 0;

@@ -4,7 +4,8 @@
 // rules, so the two must change together).
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+#include <vector>
 
 // Case and diacritics folded: compatibility decomposition, the combining accents of Latin, Greek
 // and Cyrillic letters dropped, recomposed, lower case, and the letters without a decomposition
@@ -14,8 +15,9 @@ QString foldForSearch(const QString& text);
 // The search terms of a folded text, in order, repeats kept: every word of letters, marks and
 // digits, and every run of Chinese or Japanese characters as overlapping pairs followed by its
 // last character alone ("日本語" -> "日本", "本語", "語"), so that any one character or pair a
-// reader types is the start of a term. Words longer than maxTermLength are cut.
-QStringList searchTerms(const QString& foldedText);
+// reader types is the start of a term. Words longer than maxTermLength are cut. The terms are
+// views into foldedText (every term is a piece of it), valid while it lives unchanged.
+std::vector<QStringView> searchTerms(const QString& foldedText);
 constexpr qsizetype maxTermLength = 40;
 
 // The readable text of an HTML fragment: tags dropped (block tags leave a space, script and

@@ -2,6 +2,7 @@
 
 #include "content/translation_status.h"
 #include "content/tree_item_data.h"
+#include "export/export_error.h"
 #include "export/export_styles.h"
 #include "export/site/search_text.h"
 #include "export/site/site_assets.h"
@@ -10,6 +11,7 @@
 #include "settings/app_paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -150,6 +152,8 @@ void SiteExporter::doRenderDocsStart() {
     }
     FTopics.assign(count, Topic());
     FTitles.assign(count, QString());
+    FTitlesHtml.assign(count, QString());
+    FFiles.assign(count, QString());
     for (size_t node = 0; node < count; ++node) {
         std::unique_ptr<TTreeItemData> item = readDoc(FOutline.nodes()[node].id);
         QString title = item->title();
@@ -161,6 +165,8 @@ void SiteExporter::doRenderDocsStart() {
         }
         title = substitute(title, templateVariables);
         FTitles[node] = title.isEmpty() ? QStringLiteral("Untitled") : title;
+        FTitlesHtml[node] = escapeHtml(FTitles[node]);
+        FFiles[node] = topicFileName(FOutline.nodes()[node].id);
     }
     prepareContext();
 }
@@ -182,6 +188,8 @@ void SiteExporter::prepareContext() {
     FContext.languages = &FLanguages;
     FContext.language = FLanguage;
     FContext.titles = &FTitles;
+    FContext.titlesHtml = &FTitlesHtml;
+    FContext.files = &FFiles;
     FContext.projectTitle = templateVariables.value(QStringLiteral("PROJECT_TITLE"));
     FContext.description = templateVariables.value(QStringLiteral("PROJECT_DESCR"));
     FContext.copyright = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
@@ -203,20 +211,26 @@ void SiteExporter::doRenderDocsLevelItem(int iddb) {
 }
 
 QString SiteExporter::linkTopics(const QString& html) const {
-    static const QRegularExpression docLink(QStringLiteral("href=\"#doc(\\d+)\""));
-    if (!html.contains(QStringLiteral("href=\"#doc")))
+    static const QString docLink = QStringLiteral("href=\"#doc");
+    qsizetype at = html.indexOf(docLink);
+    if (at < 0)
         return html;
     QString linked;
+    linked.reserve(html.size() + 64);
     qsizetype done = 0;
-    QRegularExpressionMatchIterator it = docLink.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const int id = match.captured(1).toInt();
-        if (FOutline.indexOf(id) < 0)
-            continue; // no such topic: the link stays as the author wrote it
-        linked += QStringView(html).mid(done, match.capturedStart() - done);
+    for (; at >= 0; at = html.indexOf(docLink, at + 1)) {
+        const qsizetype digits = at + docLink.size();
+        qsizetype end = digits;
+        while (end < html.size() && html[end].isDigit() && end - digits < 10)
+            ++end;
+        bool isNumber = false;
+        const int id = QStringView(html).mid(digits, end - digits).toInt(&isNumber);
+        // Anything else (no such topic, a heading anchor) stays as the author wrote it.
+        if (!isNumber || end >= html.size() || html[end] != u'"' || FOutline.indexOf(id) < 0)
+            continue;
+        linked += QStringView(html).mid(done, at - done);
         linked += QStringLiteral("href=\"") + topicFileName(id) + QLatin1Char('"');
-        done = match.capturedEnd();
+        done = end + 1;
     }
     linked += QStringView(html).mid(done);
     return linked;
@@ -247,7 +261,7 @@ void SiteExporter::writeTopic(int iddb) {
         topic.bodyLanguage = FLanguages.front().code;
         topic.state = TopicState::Untranslated;
     }
-    topic.html = linkTopics(body);
+    topic.html = body;
 
     const QString file = topicFileName(iddb);
     const SitePage page(FContext);
@@ -262,7 +276,8 @@ void SiteExporter::writeTopic(int iddb) {
         (topic.bodyLanguage.isEmpty() ? QString()
                                       : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
         QStringLiteral(">\n") + topicHeading(node, 1, topic) +
-        QStringLiteral("<div class=\"topic-body\">\n") + topic.html + QStringLiteral("</div>\n</article>\n");
+        QStringLiteral("<div class=\"topic-body\">\n") + linkTopics(topic.html) +
+        QStringLiteral("</div>\n</article>\n");
     html += page.end(SitePage::Kind::Topic, node);
     writeText(currentLanguage().folder + QLatin1Char('/') + file, html);
     FIndex.add(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(topic.html));
@@ -303,11 +318,8 @@ QString SiteExporter::printPage() {
                      : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
                 QStringLiteral(">\n") +
                 topicHeading(static_cast<int>(node), FOutline.nodes()[node].depth + 2, topic);
-        // On this page every topic is here: links between topics stay links within the page.
-        QString body = topic.html;
-        static const QRegularExpression topicLink(QStringLiteral("href=\"topic-(\\d+)\\.html\""));
-        body.replace(topicLink, QStringLiteral("href=\"#doc\\1\""));
-        html += body + QStringLiteral("</section>\n");
+        // Every topic is on this page: its "#docN" links stay links within it.
+        html += topic.html + QStringLiteral("</section>\n");
     }
     html += page.end(SitePage::Kind::Print, -1);
     return html;
@@ -364,5 +376,14 @@ void SiteExporter::writeBytes(const QString& relativePath, const QByteArray& byt
         QDir().mkpath(path.left(slash));
         FMadeFolders.insert(path.left(slash));
     }
-    writeFile(path, bytes);
+    // A plain write, not the single page's save-and-rename: that syncs every file to the disk,
+    // which for thousands of small pages costs twenty times the whole export. A failure still
+    // shows, in the write or when the file is closed.
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
+                          file.errorString() + QLatin1Char(')'));
 }

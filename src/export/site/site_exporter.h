@@ -43,7 +43,7 @@ private:
     enum class TopicState { Translated, Untranslated, Outdated };
     struct Topic {
         bool written = false;
-        QString html;          // the body as written
+        QString html;          // the body as written, its links to topics still "#docN"
         QString titleLanguage; // set when the title is the source's
         QString bodyLanguage;  // set when the body is the source's
         TopicState state = TopicState::Translated;
@@ -70,8 +70,10 @@ private:
     bool FOutlineDone = false;
     std::vector<SiteLanguage> FLanguages;
     std::vector<bool> FLanguageWritten;
-    int FLanguage = -1;           // index into FLanguages; -1 while a language listed twice is skipped
-    std::vector<QString> FTitles; // plain titles of the current language, by outline node
+    int FLanguage = -1;               // index into FLanguages; -1 while a language listed twice is skipped
+    std::vector<QString> FTitles;     // plain titles of the current language, by outline node
+    std::vector<QString> FTitlesHtml; // the same, escaped once for the many pages that list them
+    std::vector<QString> FFiles;      // the page of every outline node
     std::vector<Topic> FTopics;
     std::vector<std::unique_ptr<TTreeItemData>> FSourceItems; // title and text as stored, by node
     QHash<int, QString> FBasisDigests; // what the current language's translations were made from

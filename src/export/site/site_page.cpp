@@ -96,13 +96,16 @@ const SiteLanguage& SitePage::language() const {
     return (*FContext.languages)[static_cast<size_t>(FContext.language)];
 }
 
-QString SitePage::topicFile(int node) const {
-    return QStringLiteral("topic-") +
-           QString::number(FContext.outline->nodes()[static_cast<size_t>(node)].id) + QStringLiteral(".html");
+const QString& SitePage::topicFile(int node) const {
+    return (*FContext.files)[static_cast<size_t>(node)];
 }
 
 const QString& SitePage::title(int node) const {
     return (*FContext.titles)[static_cast<size_t>(node)];
+}
+
+const QString& SitePage::titleHtml(int node) const {
+    return (*FContext.titlesHtml)[static_cast<size_t>(node)];
 }
 
 QString SitePage::begin(Kind kind, const QString& file, int current) const {
@@ -199,7 +202,7 @@ void SitePage::appendTocEntries(QString& html, const std::vector<int>& nodes, in
         const bool onPath = current >= 0 && FContext.outline->isOnPath(node, current);
         QString link = QStringLiteral("<a") + attribute("href", topicFile(node)) +
                        (node == current ? QStringLiteral(" aria-current=\"page\"") : QString()) +
-                       QLatin1Char('>') + escapeHtml(title(node)) + QStringLiteral("</a>");
+                       QLatin1Char('>') + titleHtml(node) + QStringLiteral("</a>");
         if (entry.children.empty()) {
             html += QStringLiteral("<li>") + link + QStringLiteral("</li>\n");
         } else if (fullTree || onPath) {
@@ -221,7 +224,7 @@ QString SitePage::contentsTree() const {
         html += QStringLiteral("<ul>\n");
         for (const int node : nodes) {
             html += QStringLiteral("<li><a") + attribute("href", topicFile(node)) + QLatin1Char('>') +
-                    escapeHtml(title(node)) + QStringLiteral("</a>");
+                    titleHtml(node) + QStringLiteral("</a>");
             const std::vector<int>& children = FContext.outline->nodes()[static_cast<size_t>(node)].children;
             if (!children.empty()) {
                 html += QLatin1Char('\n');
@@ -246,8 +249,8 @@ QString SitePage::breadcrumbs(int current) const {
                    escapeHtml(FContext.projectTitle) + QStringLiteral("</a></li>\n");
     for (const int node : path)
         html += QStringLiteral("<li><a") + attribute("href", topicFile(node)) + QLatin1Char('>') +
-                escapeHtml(title(node)) + QStringLiteral("</a></li>\n");
-    html += QStringLiteral("<li aria-current=\"page\">") + escapeHtml(title(current)) +
+                titleHtml(node) + QStringLiteral("</a></li>\n");
+    html += QStringLiteral("<li aria-current=\"page\">") + titleHtml(current) +
             QStringLiteral("</li>\n</ol>\n</nav>\n");
     return html;
 }
@@ -265,12 +268,12 @@ QString SitePage::pager(int current) const {
                 attribute("href", previous >= 0 ? topicFile(previous) : QStringLiteral("index.html")) +
                 QStringLiteral("><span class=\"pager-label\">") + escapeHtml(FContext.labels.previous) +
                 QStringLiteral("</span> <span class=\"pager-title\">") +
-                escapeHtml(previous >= 0 ? title(previous) : FContext.projectTitle) +
+                (previous >= 0 ? titleHtml(previous) : escapeHtml(FContext.projectTitle)) +
                 QStringLiteral("</span></a>\n");
     if (next < count)
         html += QStringLiteral("<a class=\"pager-next\" rel=\"next\"") + attribute("href", topicFile(next)) +
                 QStringLiteral("><span class=\"pager-label\">") + escapeHtml(FContext.labels.next) +
-                QStringLiteral("</span> <span class=\"pager-title\">") + escapeHtml(title(next)) +
+                QStringLiteral("</span> <span class=\"pager-title\">") + titleHtml(next) +
                 QStringLiteral("</span></a>\n");
     html += QStringLiteral("</nav>\n");
     return html;

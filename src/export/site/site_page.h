@@ -28,8 +28,10 @@ struct SiteLabels {
 struct SiteContext {
     const SiteOutline* outline = nullptr;
     const std::vector<SiteLanguage>* languages = nullptr;
-    int language = 0;                             // index into languages
-    const std::vector<QString>* titles = nullptr; // plain title of every outline node
+    int language = 0;                                 // index into languages
+    const std::vector<QString>* titles = nullptr;     // plain title of every outline node
+    const std::vector<QString>* titlesHtml = nullptr; // the same, escaped
+    const std::vector<QString>* files = nullptr;      // the page of every outline node
     QString projectTitle;
     QString description;
     QString copyright;
@@ -58,8 +60,9 @@ public:
 
     // The whole table of contents as nested lists (the home page of a language).
     QString contentsTree() const;
-    QString topicFile(int node) const;
+    const QString& topicFile(int node) const;
     const QString& title(int node) const;
+    const QString& titleHtml(int node) const;
 
     // The site's top page: chooses the reader's language or lists them all.
     static QString languageChoice(const SiteContext& source);
