@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
                                     });
     const double statusKnown = best([&] { readTranslationStatus(db, session.tree(), languages[2]); });
     const double marksOnly =
-        best([&] { TTranslationScanner(session.tree()).readTranslation(db, languages[2]); });
+        best([&] { TTranslationScanner(session.tree()).readTranslation(db.translations(), languages[2]); });
     std::printf("plain SELECT of the content rows and one language's translation rows: %8.1f ms\n", plain);
     std::printf("load: tree, translated marks, icons and statistics from the same rows: %8.1f ms (%.2fx)\n",
                 load, load / plain);

@@ -58,7 +58,7 @@ protected:
 
 TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
     : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB),
-      FextendedMarkdown(TProjectOptions(DB).readOptionInt(extendedMarkdownKey, 0) != 0) {}
+      FextendedMarkdown(TProjectOptions(DB.options()).readOptionInt(extendedMarkdownKey, 0) != 0) {}
 
 TBaseExporter::~TBaseExporter() = default;
 

@@ -53,7 +53,7 @@ TEST(CliDamagedFile, everyReadingCommandFailsWithTheReason) {
          {"DROP TABLE languages", "CREATE TABLE languages (id INTEGER PRIMARY KEY, sortPosition INTEGER)"},
          "no such column: idLanguage"},
         {"missingImages", {"DROP TABLE images"}, "no such table: images"},
-        {"corruptPage", {}, "malformed"},
+        {"corruptPage", {}, "damaged: "},
     };
     for (const auto& damage : damages) {
         const QString file = folder.filePath(QString::fromUtf8(damage.name) + ".lwdoc");

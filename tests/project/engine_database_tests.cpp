@@ -47,7 +47,7 @@ TEST_F(OpenProjectTest, inserts_returnTheRowIdsTheyWrote) {
     EXPECT_EQ(db().content().insertVariable("V", "v", 5), 10);
     EXPECT_EQ(db().images().insert("/a.png", "a.png", ""), 1);
     EXPECT_EQ(db().languages().insert(260), 1);
-    EXPECT_EQ(db().options().insert("k", optionTypeInt, 1, ""), 2);
+    EXPECT_EQ(db().options().insert("k", optionTypeInt, 1, ""), 3); // after defLanguage and extendedMarkdown
     EXPECT_EQ(rows("SELECT title, value, sortPosition, idOwner, idType FROM content WHERE id >= 9"),
               (QStringList{"New||3|0|0", "V|v|5|-1|1"}));
 }

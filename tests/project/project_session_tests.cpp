@@ -92,7 +92,7 @@ TEST_F(ProjectTest, save_onAFullDisk_reportsAndKeepsTheProjectAndTheWorkingCopy)
     ProjectSession session(&messages);
     ASSERT_TRUE(session.createDocument(sampleProperties(file)));
     ASSERT_TRUE(session.openDocument(file));
-    session.database().updateSource(true, "Changed", true, "Changed", 1);
+    session.database().content().updateSource(1, "Changed", "Changed");
     session.setProjectModified(true);
     QFile filler(disk.filePath("filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -116,7 +116,7 @@ TEST_F(ProjectTest, save_throughASymbolicLink_writesItsTargetAndKeepsTheMode) {
     ASSERT_TRUE(QFile::link(file, link));
     ProjectSession session(&messages);
     ASSERT_TRUE(session.openDocument(link));
-    session.database().updateSource(true, "Saved", true, "Saved", 1);
+    session.database().content().updateSource(1, "Saved", "Saved");
     ASSERT_TRUE(session.saveDocument());
     session.closeDocument();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
