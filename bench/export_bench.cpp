@@ -2,9 +2,9 @@
 // 5 KB of Markdown) and prints the time and peak memory of the run, beside a plain loop that reads
 // the same texts from SQLite and converts them with md4c.
 
-#include "content/engine_tree.h"
+#include "bench_project.h"
+#include "content/content_tree.h"
 #include "export/html_docs_export.h"
-#include "project/document_properties.h"
 #include "project/project_session.h"
 #include "project/sqlite_connection.h"
 
@@ -18,10 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int sectionCount = 50;
-constexpr int topicsPerSection = 49; // 50 sections + 2,450 topics = 2,500 exported topics
-const int furtherLanguages[] = {260, 240, 470};
 
 QString topicText(int topic, int language) {
     QString text;
@@ -45,63 +41,27 @@ QString topicText(int topic, int language) {
     return text;
 }
 
-QString makeProject(const QString& folder) {
-    TDocumentProperties properties;
-    properties.setDocumentTitle(QStringLiteral("Benchmark"));
-    properties.setDocumentDescription(QStringLiteral("Generated"));
-    properties.setDefaultLanguageID(220);
-    properties.setFilename(folder + QStringLiteral("/bench.lwdoc"));
-    ProjectSession maker(nullptr);
-    if (!maker.createDocument(properties))
-        std::exit(1);
-
-    SqliteConnection db;
-    db.open(properties.Filename());
-    db.execute(QStringLiteral("BEGIN"));
-    db.execute(QStringLiteral("DELETE FROM content WHERE idOwner >= 0"));
-    for (const int language : furtherLanguages)
-        db.execute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (%1)").arg(language));
-    SqliteStatement content =
-        db.prepare(QStringLiteral("INSERT INTO content (id, title, value, idOwner, sortPosition) VALUES "
-                                  "(:id, :title, :value, :owner, :pos)"));
-    SqliteStatement translation =
-        db.prepare(QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) VALUES "
-                                  "(:lang, :owner, 0, :title, :value)"));
-    int id = 100;
-    const auto add = [&](int owner, int position) {
-        const int row = ++id;
-        content.bindAll({{QStringLiteral(":id"), row},
-                         {QStringLiteral(":title"), QStringLiteral("Topic %1").arg(row)},
-                         {QStringLiteral(":value"), topicText(row, 220)},
-                         {QStringLiteral(":owner"), owner},
-                         {QStringLiteral(":pos"), position}});
-        content.step();
-        content.reset();
-        for (const int language : furtherLanguages) {
-            translation.bindAll({{QStringLiteral(":lang"), language},
-                                 {QStringLiteral(":owner"), row},
-                                 {QStringLiteral(":title"), QStringLiteral("Thema %1").arg(row)},
-                                 {QStringLiteral(":value"), topicText(row, language)}});
-            translation.step();
-            translation.reset();
-        }
-        return row;
+// 50 sections + 2,450 topics = 2,500 exported topics in four languages.
+BenchProjectShape projectShape() {
+    BenchProjectShape shape;
+    shape.sectionCount = 50;
+    shape.topicsPerSection = 49;
+    shape.furtherLanguages = {260, 240, 470};
+    shape.text = topicText;
+    shape.title = [](int topic, int language) {
+        return (language == 220 ? QStringLiteral("Topic %1") : QStringLiteral("Thema %1")).arg(topic);
     };
-    for (int s = 0; s < sectionCount; ++s) {
-        const int section = add(0, s + 1);
-        for (int t = 0; t < topicsPerSection; ++t)
-            add(section, t + 1);
-    }
-    db.execute(QStringLiteral("COMMIT"));
-    return properties.Filename();
+    return shape;
 }
 
 void exportProject(const QString& file, const QString& out) {
     ProjectSession session(nullptr);
-    if (!session.openDocument(file))
-        std::exit(1);
     ContentTree tree;
+<<<<<<< HEAD
     TEngineTree(tree).readFromDB(session.database().content());
+=======
+    openBenchProject(file, session, tree);
+>>>>>>> main
     TExportData data;
     data.setExportStyle(1);
     data.setFolderExport(out);
@@ -163,33 +123,29 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     std::printf("generating the project...\n");
-    const QString file = makeProject(folder.path());
+    const BenchProjectShape shape = projectShape();
+    const QString file = makeBenchProject(folder.path(), shape).file;
 
     qint64 exportMs = 0;
     qint64 exportCpuMs = 0;
     long peakKb = 0;
     measureExport(file, folder.path() + QStringLiteral("/out"), exportMs, exportCpuMs, peakKb);
     qint64 htmlBytes = 0;
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
+    const auto [userBefore, systemBefore] = processorMs();
     const qint64 plainMs = plainLoop(file, htmlBytes);
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    const auto cpuMs = [](const rusage& u) {
-        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000 +
-               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
-    };
-    const long plainCpuMs = cpuMs(after) - cpuMs(before);
+    const auto [userAfter, systemAfter] = processorMs();
+    const qint64 plainCpuMs = userAfter - userBefore + systemAfter - systemBefore;
 
-    std::printf("topics: %d in 4 languages (%d topic texts)\n", sectionCount * (topicsPerSection + 1),
-                sectionCount * (topicsPerSection + 1) * 4);
+    std::printf("topics: %d in %d languages (%d topic texts)\n", shape.topicCount(), shape.languageCount(),
+                shape.topicCount() * shape.languageCount());
     std::printf("export:               %6lld ms (%lld ms of processor time), peak memory %ld MB\n",
                 static_cast<long long>(exportMs), static_cast<long long>(exportCpuMs), peakKb / 1024);
-    std::printf("plain read + md4c:    %6lld ms (%ld ms of processor time, %lld MB of HTML)\n",
-                static_cast<long long>(plainMs), plainCpuMs, static_cast<long long>(htmlBytes >> 20));
+    std::printf("plain read + md4c:    %6lld ms (%lld ms of processor time, %lld MB of HTML)\n",
+                static_cast<long long>(plainMs), static_cast<long long>(plainCpuMs),
+                static_cast<long long>(htmlBytes >> 20));
     std::printf(
         "ratio export / plain: %.2f (processor time %.2f; on a busy machine only the latter is steady)\n",
         static_cast<double>(exportMs) / static_cast<double>(plainMs),
-        static_cast<double>(exportCpuMs) / static_cast<double>(std::max(1L, plainCpuMs)));
+        static_cast<double>(exportCpuMs) / static_cast<double>(std::max<qint64>(1, plainCpuMs)));
     return 0;
 }

@@ -2,11 +2,10 @@
 // of Markdown, one language Japanese) as a website and as single pages, and prints both times,
 // their ratio, and the sizes of the pages and of the search index beside the text they index.
 
-#include "content/engine_tree.h"
+#include "bench_project.h"
+#include "content/content_tree.h"
 #include "export/site/make_exporter.h"
-#include "project/document_properties.h"
 #include "project/project_session.h"
-#include "project/sqlite_connection.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -15,14 +14,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
-constexpr int sectionCount = 40;
-constexpr int topicsPerSection = 49; // 40 sections + 1,960 topics = 2,000 exported topics
-constexpr int sourceLanguage = 220;
-const int furtherLanguages[] = {260, 240, 470, 320};
 constexpr int japanese = 320;
 constexpr int rounds = 2; // each export runs this often; the fastest run counts
 
@@ -61,72 +55,21 @@ QString japaneseText(int topic) {
     return text;
 }
 
-qint64 sourceBytes = 0;
-
-QString makeProject(const QString& folder) {
-    TDocumentProperties properties;
-    properties.setDocumentTitle(QStringLiteral("Benchmark"));
-    properties.setDocumentDescription(QStringLiteral("Generated"));
-    properties.setCopyright(QStringLiteral("(c) Bench"));
-    properties.setDefaultLanguageID(sourceLanguage);
-    properties.setFilename(folder + QStringLiteral("/bench.lwdoc"));
-    ProjectSession maker(nullptr);
-    if (!maker.createDocument(properties))
-        std::exit(1);
-
-    SqliteConnection db;
-    db.open(properties.Filename());
-    db.execute(QStringLiteral("BEGIN"));
-    db.execute(QStringLiteral("DELETE FROM content WHERE idOwner >= 0"));
-    for (const int language : furtherLanguages)
-        db.execute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (%1)").arg(language));
-    SqliteStatement content =
-        db.prepare(QStringLiteral("INSERT INTO content (id, title, value, idOwner, sortPosition) VALUES "
-                                  "(:id, :title, :value, :owner, :pos)"));
-    SqliteStatement translation =
-        db.prepare(QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) VALUES "
-                                  "(:lang, :owner, 0, :title, :value)"));
-    int id = 100;
-    const auto add = [&](int owner, int position) {
-        const int row = ++id;
-        const QString text = latinText(row, sourceLanguage);
-        sourceBytes += text.toUtf8().size();
-        content.bindAll({{QStringLiteral(":id"), row},
-                         {QStringLiteral(":title"), QStringLiteral("Topic %1").arg(row)},
-                         {QStringLiteral(":value"), text},
-                         {QStringLiteral(":owner"), owner},
-                         {QStringLiteral(":pos"), position}});
-        content.step();
-        content.reset();
-        for (const int language : furtherLanguages) {
-            const QString translated = language == japanese ? japaneseText(row) : latinText(row, language);
-            sourceBytes += translated.toUtf8().size();
-            translation.bindAll(
-                {{QStringLiteral(":lang"), language},
-                 {QStringLiteral(":owner"), row},
-                 {QStringLiteral(":title"), language == japanese ? QStringLiteral("トピック %1").arg(row)
-                                                                 : QStringLiteral("Thema %1").arg(row)},
-                 {QStringLiteral(":value"), translated}});
-            translation.step();
-            translation.reset();
-        }
-        return row;
+// 40 sections + 1,960 topics = 2,000 exported topics in five languages.
+BenchProjectShape projectShape() {
+    BenchProjectShape shape;
+    shape.sectionCount = 40;
+    shape.topicsPerSection = 49;
+    shape.furtherLanguages = {260, 240, 470, japanese};
+    shape.text = [](int topic, int language) {
+        return language == japanese ? japaneseText(topic) : latinText(topic, language);
     };
-    for (int s = 0; s < sectionCount; ++s) {
-        const int section = add(0, s + 1);
-        for (int t = 0; t < topicsPerSection; ++t)
-            add(section, t + 1);
-    }
-    db.execute(QStringLiteral("COMMIT"));
-    return properties.Filename();
-}
-
-// Processor time of this process so far: in the program, and in the system on its behalf.
-std::pair<qint64, qint64> processorMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return {usage.ru_utime.tv_sec * 1000 + usage.ru_utime.tv_usec / 1000,
-            usage.ru_stime.tv_sec * 1000 + usage.ru_stime.tv_usec / 1000};
+    shape.title = [](int topic, int language) {
+        if (language == japanese)
+            return QStringLiteral("トピック %1").arg(topic);
+        return (language == 220 ? QStringLiteral("Topic %1") : QStringLiteral("Thema %1")).arg(topic);
+    };
+    return shape;
 }
 
 struct RunTime {
@@ -139,10 +82,8 @@ struct RunTime {
 // The times of one export run of the project in a format, from the opened project.
 RunTime exportOnce(const QString& file, const QString& out, ExportFormat format) {
     ProjectSession session(nullptr);
-    if (!session.openDocument(file))
-        std::exit(1);
     ContentTree tree;
-    TEngineTree(tree).readFromDB(session.database().content());
+    openBenchProject(file, session, tree);
     TExportData data;
     data.setExportStyle(1);
     data.setFolderExport(out);
@@ -181,7 +122,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     std::printf("generating the project...\n");
-    const QString file = makeProject(folder.path());
+    const BenchProjectShape shape = projectShape();
+    const BenchProject project = makeBenchProject(folder.path(), shape);
+    const QString& file = project.file;
     const QString singleOut = folder.path() + QStringLiteral("/single");
     const QString siteOut = folder.path() + QStringLiteral("/site");
 
@@ -199,9 +142,9 @@ int main(int argc, char* argv[]) {
         keepFastest(site, exportOnce(file, siteOut + suffix, ExportFormat::Website));
     }
 
-    const int topics = sectionCount * (topicsPerSection + 1);
-    std::printf("topics: %d in 5 languages (%d topic texts, %.1f MB of Markdown)\n", topics, topics * 5,
-                megabytes(sourceBytes));
+    std::printf("topics: %d in %d languages (%d topic texts, %.1f MB of Markdown)\n", shape.topicCount(),
+                shape.languageCount(), shape.topicCount() * shape.languageCount(),
+                megabytes(project.markdownBytes));
     std::printf("single-page export:  %6lld ms (processor: %lld ms in the program, %lld ms in the system)\n",
                 static_cast<long long>(single.wallMs), static_cast<long long>(single.userMs),
                 static_cast<long long>(single.systemMs));
@@ -224,7 +167,7 @@ int main(int argc, char* argv[]) {
     std::printf("website print pages: %d files, %.1f MB\n", printPages.files, megabytes(printPages.bytes));
     std::printf("search indexes:      %d files, %.1f MB (%.2f x the Markdown they index)\n", indexes.files,
                 megabytes(indexes.bytes),
-                static_cast<double>(indexes.bytes) / static_cast<double>(sourceBytes));
+                static_cast<double>(indexes.bytes) / static_cast<double>(project.markdownBytes));
     for (const char* language : {"en-us", "ja-jp"}) {
         const qint64 index =
             QFileInfo(siteFolder + QStringLiteral("/%1/search-index.js").arg(QLatin1String(language))).size();
