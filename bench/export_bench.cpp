@@ -57,11 +57,7 @@ BenchProjectShape projectShape() {
 void exportProject(const QString& file, const QString& out) {
     ProjectSession session(nullptr);
     ContentTree tree;
-<<<<<<< HEAD
-    TEngineTree(tree).readFromDB(session.database().content());
-=======
     openBenchProject(file, session, tree);
->>>>>>> main
     TExportData data;
     data.setExportStyle(1);
     data.setFolderExport(out);
