@@ -1,5 +1,7 @@
 #include "export/site/site_page.h"
 
+#include "settings/product_identity.h"
+
 namespace {
 
 // Up to this many topics the sidebar holds the whole table of contents, every group collapsible;
@@ -124,7 +126,8 @@ QString SitePage::begin(Kind kind, const QString& file, int current) const {
                            "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
             QLatin1String(siteContentSecurityPolicy) + QStringLiteral("\">\n<meta name=\"color-scheme\"") +
             attribute("content", FContext.colorScheme) +
-            QStringLiteral(">\n<meta name=\"generator\" content=\"Lexiweave\">\n<title>") +
+            QStringLiteral(">\n<meta name=\"generator\"") + attribute("content", productName()) +
+            QStringLiteral(">\n<title>") +
             escapeHtml(pageTitle) +
             QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"../assets/site.css\">\n");
     if (kind == Kind::Search)
@@ -308,7 +311,8 @@ QString SitePage::languageChoice(const SiteContext& source) {
                    QLatin1String(siteContentSecurityPolicy) +
                    QStringLiteral("\">\n<meta name=\"color-scheme\"") +
                    attribute("content", source.colorScheme) +
-                   QStringLiteral(">\n<meta name=\"generator\" content=\"Lexiweave\">\n<title>") +
+                   QStringLiteral(">\n<meta name=\"generator\"") + attribute("content", productName()) +
+            QStringLiteral(">\n<title>") +
                    escapeHtml(source.projectTitle) +
                    QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"assets/site.css\">\n"
                                   "<script src=\"assets/site.js\" defer></script>\n</head>\n"
