@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // Today's date for the generator fields; SOURCE_DATE_EPOCH (seconds since 1970, UTC) makes
 // builds reproducible.
 QString exportDate() {
