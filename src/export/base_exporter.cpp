@@ -4,12 +4,13 @@
 #include "export/export_error.h"
 #include "export/safe_page_text.h"
 #include "export/topic_prerenderer.h"
-#include "markdown/markdown_processor.h"
+#include "export/topic_render.h"
 #include "project/engine_database.h"
 #include "project/project_options.h"
 #include "settings/app_paths.h"
 #include "settings/atomic_file.h"
 #include "settings/message_sink.h"
+#include "settings/product_identity.h"
 #include "settings/text_utils.h"
 
 #include <QDate>
@@ -21,10 +22,6 @@
 #include <QTimeZone>
 
 namespace {
-
-const QString productName = QStringLiteral("Lexiweave");
-const QString productVersion = QStringLiteral("Lexiweave 1.0");
-const QString productHomePage = QStringLiteral("https://lexiweave.org/");
 
 // Today's date for the generator fields; SOURCE_DATE_EPOCH (seconds since 1970, UTC) makes
 // builds reproducible.
@@ -57,8 +54,8 @@ protected:
 } // namespace
 
 TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
-    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB),
-      FextendedMarkdown(TProjectOptions(DB.options()).readOptionInt(extendedMarkdownKey, 0) != 0) {}
+    : TExportTreeScanner(srcTree), exportConfig(exportData),
+      EngineDB(DB), FProfile{TProjectOptions(DB.options()).readOptionInt(extendedMarkdownKey, 0) != 0} {}
 
 TBaseExporter::~TBaseExporter() = default;
 
@@ -204,7 +201,7 @@ void TBaseExporter::generateOneLanguage() {
     FProgressState.topicsDone = 0;
     isModeContent = false;
     {
-        TopicPrerenderer prerenderer(textsToPrerender(), FextendedMarkdown);
+        TopicPrerenderer prerenderer(textsToPrerender(), FProfile);
         FPrerenderer = &prerenderer;
         const auto done = qScopeGuard([this] { FPrerenderer = nullptr; });
         scanTree();
@@ -278,24 +275,15 @@ void TBaseExporter::writeExportValue(QByteArray& bytes) {
 }
 
 QString TBaseExporter::renderDocValue(const QString& text) {
-    QString prepared;
-    {
-        TVarParcer parser(EngineDB.images(), &FImages);
-        const bool create = needCreateImagesFolder;
-        needCreateImagesFolder = false;
-        parser.setBaseFolder(FexportFolder, create);
-        if (!FProjectFilename.isEmpty())
-            parser.setProjectFolder(QFileInfo(FProjectFilename).absolutePath());
-        parser.setMessageSink(FMessages);
-        parser.setLinkPrefix(FImageLinkPrefix);
-        prepared = parser.parceBeforeRender(text, true);
-    }
-    if (FPrerenderer)
-        if (std::optional<QString> html = FPrerenderer->take(prepared))
-            return *std::move(html);
-    const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
-    processor->setExtendedProfile(FextendedMarkdown);
-    return processor->process(prepared);
+    TVarParcer parser(EngineDB.images(), &FImages);
+    const bool create = needCreateImagesFolder;
+    needCreateImagesFolder = false;
+    parser.setBaseFolder(FexportFolder, create);
+    if (!FProjectFilename.isEmpty())
+        parser.setProjectFolder(QFileInfo(FProjectFilename).absolutePath());
+    parser.setMessageSink(FMessages);
+    parser.setLinkPrefix(FImageLinkPrefix);
+    return renderTopic(text, parser, FProfile, FPrerenderer);
 }
 
 void TBaseExporter::addTemplateVar(const QString& idKey, const QString& Value) {
@@ -320,14 +308,14 @@ void TBaseExporter::prepareDynamicTemplateVars() {
     QString linkText = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
     QString linkUrl = safeLinkAddress(templateVariables.value(QStringLiteral("PROJECT_URL")));
     if (linkText.isEmpty() || linkUrl.isEmpty()) {
-        linkText = QStringLiteral("This file was created with the %1").arg(productName);
-        linkUrl = productHomePage;
+        linkText = QStringLiteral("This file was created with the %1").arg(productName());
+        linkUrl = productHomePage();
     }
     addTemplateVar(QStringLiteral("PROJECT_BOTTOM_LINK"),
                    QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>").arg(linkUrl, linkText));
-    addTemplateVar(QStringLiteral("LXW_INFO"), getHiddefFiend(QStringLiteral("generator"), productVersion) +
+    addTemplateVar(QStringLiteral("LXW_INFO"), getHiddefFiend(QStringLiteral("generator"), productCaption()) +
                                                    getHiddefFiend(QStringLiteral("date"), exportDate()) +
-                                                   getHiddefFiend(QStringLiteral("url"), productHomePage));
+                                                   getHiddefFiend(QStringLiteral("url"), productHomePage()));
 }
 
 QString TBaseExporter::getSourceTitle(int id, const QString& defValue) {
