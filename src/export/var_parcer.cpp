@@ -99,7 +99,7 @@ bool TVarParcer::hasImageReferences(const QString& txt) {
     return txt.contains(referenceStart);
 }
 
-QString TVarParcer::parceBeforeRender(const QString& txt, bool /*finalRender*/) {
+QString TVarParcer::parceBeforeRender(const QString& txt) {
     if (txt.isEmpty())
         return {};
     QString text = txt;
