@@ -16,6 +16,10 @@ const std::vector<CommandSpec>& commandTable() {
         {"actCopy", "Copy", "Ctrl+C", "", -1, 0},
         {"actPaste", "Paste", "Ctrl+V", "", -1, 0},
         {"actSelectAll", "Select All", "Ctrl+A", "", -1, 0},
+        {"actFind", "Find...", "Ctrl+F", "Find in the topic", -1, 0},
+        {"actFindNext", "Find Next", "F3", "", -1, 0},
+        {"actFindPrevious", "Find Previous", "Shift+F3", "", -1, 0},
+        {"actReplace", "Replace...", "Ctrl+H", "Replace in the topic", -1, 0},
         {"actEditBold", "Bold", "Ctrl+B", "Bold text", 0, 0},
         {"actEditItalic", "Italic", "Ctrl+I", "Italic text", 1, 0},
         {"actEditHorizontalLine", "Horizontal line", "", "Horizontal line", 2, 0},
@@ -95,11 +99,12 @@ const QStringList& treeIconNames() {
 const std::vector<MenuSpec>& mainMenus() {
     static const std::vector<MenuSpec> menus{
         {QStringLiteral("File"),
-         QString("actNew actOpen - actSaveChanges actCloseDoc - actExport actExtendedMarkdown")
+         QString("actNew actOpen >Recent - actSaveChanges actCloseDoc - actExport actExtendedMarkdown")
              .split(QLatin1Char(' '))},
         {QStringLiteral("Edit"),
          QString(
-             "actUndo actRedo - actCut actCopy actPaste actSelectAll - "
+             "actUndo actRedo - actCut actCopy actPaste actSelectAll - actFind actFindNext actFindPrevious "
+             "actReplace - "
              "actEditBold actEditItalic actEditHorizontalLine actEditLink actEditImage actEditListUnordered "
              "actEditListOrdered actEditQuote1 actEditCode actEditTable actInsertImage actEditHeader1 "
              "actEditHeader2 actEditHeader3 actEditHeader4 actEditHeader5 actEditHeader6")
@@ -148,7 +153,7 @@ const QStringList& projectCommands() {
             "actEditHeader5 actEditHeader6 actEditorPreviewHTML actInsertItem actDeleteItem actRenameItem "
             "actMoveUp "
             "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator actExportTranslation "
-            "actImportTranslation actExtendedMarkdown")
+            "actImportTranslation actExtendedMarkdown actFind actFindNext actFindPrevious actReplace")
             .split(QLatin1Char(' '));
     return names;
 }

@@ -7,7 +7,7 @@
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/editor_adapters.h"
 #include "app/layout_rules.h"
-#include "settings/product_identity.h"
+#include "app/recent_projects.h"
 #include "app/views/form_html_viewer.h"
 #include "app/views/form_welcome.h"
 #include "app/views/viewer_page.h"
@@ -17,6 +17,7 @@
 #include "languages/language_library.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
+#include "settings/product_identity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,6 +84,7 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     createMenus();
     createStatusBar();
     createKeyboardPaths();
+    wireFindCommands();
 
     // The editing state works on the window's editors through adapters that keep stored texts.
     FTitleAdapter = std::make_unique<LineEditAdapter>(*edTitle);
@@ -108,6 +110,7 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     action(QStringLiteral("actOpenDemoDocument"))->setEnabled(isDemoFileExists());
 
     FOptions = std::make_unique<TEngineOptions>(FMessages.get());
+    FRecentProjects = std::make_unique<RecentProjects>(*FOptions);
     WindowGeometry geometry(*this, QStringLiteral("TFormMain"));
     FOptions->loadForm(geometry, true, true);
     const int treeWidth = FOptions->readInt(QStringLiteral("content-width"), 200);
@@ -185,6 +188,10 @@ void TFormMain::createMenus() {
                 menuStyle->setObjectName(QStringLiteral("menuStyle"));
                 for (const char* style : {"actStyleDefault", "actStyleLight", "actStyleDark"})
                     menuStyle->addAction(action(QString::fromLatin1(style)));
+            } else if (name == QLatin1String(">Recent")) {
+                menuRecent = menu->addMenu(QStringLiteral("Recent Projects"));
+                menuRecent->setObjectName(QStringLiteral("menuRecent"));
+                connect(menuRecent, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
             } else
                 menu->addAction(action(name));
         }

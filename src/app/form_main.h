@@ -18,6 +18,7 @@
 
 class ContentTreeModel;
 class ContentTreeView;
+class FindReplaceDialog;
 class LineEditAdapter;
 class PlainTextAdapter;
 class QAction;
@@ -31,6 +32,7 @@ class QStackedWidget;
 class QTextBrowser;
 class QTimer;
 class QToolBar;
+class RecentProjects;
 class TAutoFormatHelper;
 class TDocumentProperties;
 class TEngineOptions;
@@ -60,6 +62,8 @@ public:
     TFormHTMLViewer* viewer() const { return formHTML; }
     ContentTreeView* treeView() const { return contentTree; }
     ContentTreeModel* treeModel() const { return FTreeModel; }
+    // The find and replace window, made at its first use.
+    FindReplaceDialog& findWindow();
 
     bool isDocumentOpened() const;
     bool welcomeModeUI() const { return FwelcomeModeUI; }
@@ -76,6 +80,8 @@ public:
     bool isTranslatorMode() const;
 
     bool openDocument(const QString& fileName);
+    // Opens the project named on the command line; a file that cannot be opened is reported.
+    void openStartFile(const QString& fileName);
     void saveCurrentItem(bool saveSource, bool saveTranslation);
     void setProjectModified(bool value);
     void reloadCurrentItem();
@@ -114,6 +120,7 @@ public:
     WelcomePanel* pnlWelcome = nullptr;
     QMenu* PopupMenuTree = nullptr;
     QMenu* menuStyle = nullptr;
+    QMenu* menuRecent = nullptr;
 
     // What the commands do; public so tests and the dialogs can run them directly.
     void actNewExecute();
@@ -158,6 +165,7 @@ private:
     void createCentralArea();
     void createStatusBar();
     void createKeyboardPaths();
+    void wireFindCommands();
     // Puts the focus on the selected item's title, all of it selected, to type a new one.
     void startRenaming();
     void setupStyleCommands();
@@ -174,6 +182,10 @@ private:
     // Asks about unsaved changes and closes the project; false when the project stays open.
     bool closeProjectAsking();
     void closeDocument();
+    // The memory of work (form_main_recent.cpp).
+    void fillRecentMenu();
+    void takeUpRememberedWork(const QString& fileName);
+    void rememberProjectWork();
     void saveState();
     bool runExport(TExportData& data);
     void schedulePreview();
@@ -188,8 +200,11 @@ private:
     std::unique_ptr<PlainTextAdapter> FValueTranslateAdapter;
     std::unique_ptr<AppSession> FSession;
     std::unique_ptr<TEngineOptions> FOptions;
+    std::unique_ptr<RecentProjects> FRecentProjects;
     std::unique_ptr<TAutoFormatHelper> memoAutoFormat;
     QPointer<TFormHTMLViewer> formHTML;
+    FindReplaceDialog* FFindWindow = nullptr;
+    QPlainTextEdit* FSearchedEditor = nullptr;
     QHash<QString, QAction*> FActions;
     ContentTreeModel* FTreeModel = nullptr;
     ContentTreeView* contentTree = nullptr;

@@ -8,6 +8,7 @@
 #include "app/window_geometry.h"
 #include "languages/language_library.h"
 #include "project/document_properties.h"
+#include "project/project_file_problem.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
 
@@ -38,10 +39,14 @@ void TFormMain::actNewExecute() {
 }
 
 void TFormMain::actOpenExecute() {
-    const QString filename = dialogs().openFileName(this, QStringLiteral("Open"), getDocumentsFolder(false),
+    const QString folder = FOptions->readString(QStringLiteral("folder-open"), getDocumentsFolder(false));
+    const QString filename = dialogs().openFileName(this, QStringLiteral("Open"), folder,
                                                     QStringLiteral("LXW Projects (*.lwdoc)"));
-    if (!filename.isEmpty())
-        openDocument(filename);
+    if (filename.isEmpty())
+        return;
+    FOptions->saveString(QStringLiteral("folder-open"),
+                         QFileInfo(filename).absolutePath() + QLatin1Char('/'));
+    openDocument(filename);
 }
 
 void TFormMain::actOpenDemoDocumentExecute() {
@@ -56,8 +61,8 @@ void TFormMain::actOpenDemoDocumentExecute() {
 bool TFormMain::openDocument(const QString& fileName) {
     // A file that is not a project leaves an open project as it is; otherwise the open project
     // is closed first, with the question about unsaved changes.
-    if (!ProjectSession::isProjectFile(fileName)) {
-        showMessage(QStringLiteral("Can not open file: ") + fileName);
+    if (const QString problem = projectFileProblem(fileName); !problem.isEmpty()) {
+        showMessage(cannotOpenMessage(fileName, problem));
         return false;
     }
     if (!closeProjectAsking())
@@ -87,6 +92,7 @@ bool TFormMain::openDocument(const QString& fileName) {
     updateStatistics();
     updateStatsSelection();
     updateCaption();
+    takeUpRememberedWork(fileName);
     return true;
 }
 
@@ -131,6 +137,7 @@ bool TFormMain::closeProjectAsking() {
 }
 
 void TFormMain::closeDocument() {
+    rememberProjectWork();
     action(QStringLiteral("actModeTranslator"))->setChecked(false);
     setIsUpdating(true);
     FSession->closeDocument();

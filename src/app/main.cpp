@@ -19,5 +19,8 @@ int main(int argc, char* argv[]) {
     QtDialogService dialogs;
     TFormMain window(desktopServices(dialogs));
     window.show();
+    // The desktop passes the file chosen there; Qt has taken its own options out already.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.openStartFile(arguments.at(1));
     return app.exec();
 }

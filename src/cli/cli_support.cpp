@@ -2,6 +2,7 @@
 
 #include "cli/signal_cleanup.h"
 #include "project/database_error.h"
+#include "project/project_file_problem.h"
 #include "project/project_schema.h"
 #include "project/project_session.h"
 #include "project/sqlite_connection.h"
@@ -9,10 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <sqlite3.h>
 #include <unistd.h>
 
 void StderrMessages::showMessage(const QString& text) {
@@ -59,38 +57,6 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, const QSt
 
 namespace {
 
-// Why a project file cannot be read at all, or empty when it can.
-QString projectFileProblem(const QString& projectFile) {
-    const QFileInfo info(projectFile);
-    if (!info.exists())
-        return QStringLiteral("missing");
-    if (!info.isFile())
-        return QStringLiteral("not a file");
-    if (::access(QFile::encodeName(projectFile).constData(), R_OK) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    return {};
-}
-
-QString databaseProblem(const DatabaseError& error) {
-    switch (error.code()) {
-    case SQLITE_NOTADB:
-        return QStringLiteral("not a project");
-    case SQLITE_CORRUPT:
-        return QStringLiteral("damaged: ") + error.message();
-    case SQLITE_FULL:
-        return QString::fromLocal8Bit(std::strerror(ENOSPC));
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return QString::fromLocal8Bit(std::strerror(EACCES));
-    default:
-        return error.message();
-    }
-}
-
-} // namespace
-
-namespace {
-
 QHash<QString, QByteArray>& rawArguments() {
     static QHash<QString, QByteArray> arguments;
     return arguments;
@@ -126,12 +92,11 @@ QString openablePath(const QString& argument) {
 
 bool PrivateProjectCopy::make(const QString& projectFile) {
     const auto cannotOpen = [&projectFile](const QString& reason) {
-        printError(QStringLiteral("Can not open file: ") + projectFile + QStringLiteral(" (") + reason +
-                   QLatin1Char(')'));
+        printError(cannotOpenMessage(projectFile, reason));
         return false;
     };
     const QString source = openablePath(projectFile);
-    if (const QString problem = projectFileProblem(source); !problem.isEmpty())
+    if (const QString problem = projectFileAccessProblem(source); !problem.isEmpty())
         return cannotOpen(problem);
     if (!FFolder.isValid()) {
         printError(QStringLiteral("Can not create a temporary folder: ") + FFolder.errorString());

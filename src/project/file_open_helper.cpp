@@ -49,39 +49,50 @@ void TFileOpenHelper::removeDatabaseFile(const QString& path) {
     }
 }
 
-bool TFileOpenHelper::isCanOpenProject(const QString& projFilename) {
+bool TFileOpenHelper::isCanOpenProject(const QString& projFilename, QString* reason) {
+    const auto fail = [reason](const QString& text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
     const QString workingCopy = projFilename + QLatin1Char('~');
     removeDatabaseFile(workingCopy);
     if (!QFileInfo(projFilename).isFile())
-        return false;
+        return fail(QStringLiteral("not a file"));
     try {
         SqliteConnection::snapshot(projFilename, workingCopy);
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
         removeDatabaseFile(workingCopy);
-        return false;
+        return fail(QStringLiteral("no working copy beside it: ") + error.message());
     }
     if (!QFileInfo::exists(workingCopy))
-        return false;
+        return fail(QStringLiteral("no working copy beside it"));
     FSourceFilename = projFilename;
     FDocumentFilename = workingCopy;
     return true;
 }
 
-bool TFileOpenHelper::SaveChanges() {
-    if (FSourceFilename.isEmpty())
+bool TFileOpenHelper::SaveChanges(QString* error) {
+    const auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
         return false;
+    };
+    if (FSourceFilename.isEmpty())
+        return fail(QStringLiteral("No project is open."));
     QFile in(FDocumentFilename);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return fail(QStringLiteral("Can not read file: %1 (%2)").arg(FDocumentFilename, in.errorString()));
     AtomicFile out(FSourceFilename);
     constexpr qint64 chunkSize = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(chunkSize);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
+            return fail(
+                QStringLiteral("Can not read file: %1 (%2)").arg(FDocumentFilename, in.errorString()));
         out.write(chunk);
     }
-    return out.commit();
+    return out.commit() || fail(out.error());
 }
 
 void TFileOpenHelper::CloseProject() {

@@ -10,14 +10,14 @@ public:
     const QString& DocumentFilename() const { return FDocumentFilename; }
 
     // Replaces any stale working copy of projFilename by a fresh copy of the project file. The
-    // paths change only when the new working copy exists.
-    bool isCanOpenProject(const QString& projFilename);
+    // paths change only when the new working copy exists; otherwise reason (if given) says why.
+    bool isCanOpenProject(const QString& projFilename, QString* reason = nullptr);
     // Puts the working copy in place of the project file: a copy is written completely beside the
     // file and flushed, then renamed over it in one step, so a complete project file exists
     // whenever the process dies. A project file that is a symbolic link is saved where the link
     // points; its mode (and owner, where allowed) is kept. A hard link is split: the saved project
-    // is a new file.
-    bool SaveChanges();
+    // is a new file. On failure error (if given) gets the message with the file and the system's reason.
+    bool SaveChanges(QString* error = nullptr);
     // Deletes the working copy and its journal.
     void CloseProject();
 

@@ -1,6 +1,7 @@
 #include "project/project_session.h"
 
 #include "project/document_properties.h"
+#include "project/project_file_problem.h"
 #include "project/project_schema.h"
 #include "settings/message_sink.h"
 
@@ -79,21 +80,12 @@ bool ProjectSession::createDocument(const TDocumentProperties& properties, const
 }
 
 bool ProjectSession::isProjectFile(const QString& fileName) {
-    if (!QFileInfo(fileName).isFile())
-        return false;
-    try {
-        SqliteConnection probe;
-        probe.open(fileName, SqliteConnection::Mode::ReadOnlyImmutable);
-        return ProjectSchema::hasTable(probe, QStringLiteral("content"));
-    } catch (const DatabaseError&) {
-        return false;
-    }
+    return projectFileProblem(fileName).isEmpty();
 }
 
 bool ProjectSession::openDocument(const QString& fileName) {
-    const QString cannotOpen = QStringLiteral("Can not open file: ") + fileName;
-    if (!isProjectFile(fileName)) {
-        showMessage(cannotOpen);
+    if (const QString problem = projectFileProblem(fileName); !problem.isEmpty()) {
+        showMessage(cannotOpenMessage(fileName, problem));
         return false;
     }
     const bool reopening = FDocumentOpened && QFileInfo(fileName).absoluteFilePath() ==
@@ -101,8 +93,8 @@ bool ProjectSession::openDocument(const QString& fileName) {
     if (reopening)
         closeDocument();
     TFileOpenHelper candidate;
-    if (!candidate.isCanOpenProject(fileName)) {
-        showMessage(cannotOpen);
+    if (QString reason; !candidate.isCanOpenProject(fileName, &reason)) {
+        showMessage(cannotOpenMessage(fileName, reason));
         return false;
     }
     if (FDocumentOpened)
@@ -128,7 +120,7 @@ bool ProjectSession::openDocument(const QString& fileName) {
         FFileHelper = TFileOpenHelper();
         FUpdating = false;
         FIdLanguageSource = 0;
-        showMessage(cannotOpen + QStringLiteral(" (") + error.message() + QLatin1Char(')'));
+        showMessage(cannotOpenMessage(fileName, databaseProblem(error)));
         return false;
     }
     FDocumentOpened = true;
@@ -154,8 +146,8 @@ bool ProjectSession::saveDocument() {
         FDatabase.translationBasis().markUnavailable();
         showMessage(translationBasisDamaged(error.message()));
     }
-    if (!FFileHelper.SaveChanges()) {
-        showMessage(QStringLiteral("Can not save changes!"));
+    if (QString error; !FFileHelper.SaveChanges(&error)) {
+        showMessage(QStringLiteral("Can not save changes!\n") + error);
         return false;
     }
     setProjectModified(false);

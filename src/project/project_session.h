@@ -44,12 +44,13 @@ public:
     static QString resolveNewFilename(const QString& filename, const QString& folder);
 
     // Opens a project through a fresh working copy. A file that is not a project ends with
-    // "Can not open file: " and the path (with SQLite's reason when a table or a page is
-    // damaged), and leaves an open project as it was. A project that is
+    // "Can not open file: ", the path and the reason in brackets (missing, not a project, damaged
+    // with SQLite's finding...), and leaves an open project as it was. A project that is
     // open is closed first (the caller asks about unsaved changes before).
     bool openDocument(const QString& fileName);
     // Saves pending edits, then puts the working copy in place of the project file. False (with
-    // "Can not save changes!") when that fails; the working copy stays for another try.
+    // "Can not save changes!" and, on a line of its own, the file and the system's reason) when that
+    // fails; the working copy stays for another try.
     bool saveDocument();
     // Disconnects and deletes the working copy; pending edits not saved are lost.
     void closeDocument();

@@ -36,7 +36,8 @@ DialogAnswer ScriptedDialogs::ask(QWidget*, const QString& text, bool) {
     return answer;
 }
 
-QString ScriptedDialogs::openFileName(QWidget*, const QString&, const QString&, const QString&) {
+QString ScriptedDialogs::openFileName(QWidget*, const QString&, const QString& folder, const QString&) {
+    chooserFolder = folder;
     if (fileNames.empty())
         return {};
     const QString name = fileNames.front();

@@ -36,8 +36,8 @@ TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
     };
     auto* file = w.findChild<QMenu*>(QStringLiteral("menuFile"));
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(texts(file),
-              QString("New|Open|-|Save|Close|-|Export to HTML|Extended Markdown").split(QLatin1Char('|')));
+    EXPECT_EQ(texts(file), QString("New|Open|Recent Projects|-|Save|Close|-|Export to HTML|Extended Markdown")
+                               .split(QLatin1Char('|')));
     EXPECT_EQ(
         texts(w.findChild<QMenu*>(QStringLiteral("menuTranslation"))),
         QString("Show Languages|Translator mode|-|Mark translation as current|-|Export for translation...|"

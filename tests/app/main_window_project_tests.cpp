@@ -102,7 +102,8 @@ TEST_F(MainWindowTest, openNonProject_keepsTheOpenProject) {
     file.close();
     dialogs.fileNames.push_back(junk);
     trigger("actOpen");
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Can not open file: ") + junk});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Can not open file: ") + junk + QStringLiteral(" (not a project)")});
     EXPECT_TRUE(window().isDocumentOpened());
     EXPECT_EQ(window().edTitle->text(), QStringLiteral("Group-1"));
 }
@@ -214,7 +215,9 @@ TEST_F(MainWindowTest, yesWhoseSaveFails_actsAsCancel) {
     QTest::keyClicks(window().edValue, QStringLiteral("x"));
     dialogs.answers.push_back(DialogAnswer::Yes);
     trigger("actCloseDoc");
-    EXPECT_TRUE(dialogs.messages.contains(QStringLiteral("Can not save changes!")));
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        QStringLiteral("Can not save changes!\nCan not write file: ") + projectFile + QStringLiteral(" (")));
     EXPECT_TRUE(window().isDocumentOpened());
     EXPECT_TRUE(QFile::exists(projectFile + QLatin1Char('~')));
     EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));

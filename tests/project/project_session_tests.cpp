@@ -101,7 +101,8 @@ TEST_F(ProjectTest, save_onAFullDisk_reportsAndKeepsTheProjectAndTheWorkingCopy)
     filler.close();
 
     EXPECT_FALSE(session.saveDocument());
-    EXPECT_EQ(messages.texts.last(), "Can not save changes!");
+    EXPECT_EQ(messages.texts.last(), "Can not save changes!\nCan not write file: " + file + " (" +
+                                         QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")");
     EXPECT_TRUE(session.isModifedProject());
     EXPECT_TRUE(QFileInfo::exists(file + "~"));
     EXPECT_EQ(rowsOf(file, "SELECT title FROM content WHERE id = 1"), QStringList{"Group-1"});
@@ -154,10 +155,17 @@ TEST_F(ProjectTest, openNonProjectFile_leavesNoWorkingCopyAndKeepsTheOpenProject
 
     ProjectSession session(&messages);
     ASSERT_TRUE(session.openDocument(project));
-    for (const QString& bad : {path("notes.lwdoc"), otherDb, path("missing.lwdoc")}) {
+    QFile(path("empty.lwdoc")).open(QIODevice::WriteOnly);
+    QDir().mkpath(path("folder.lwdoc"));
+    const std::pair<QString, QString> cases[] = {{path("notes.lwdoc"), "not a project"},
+                                                 {otherDb, "not a project"},
+                                                 {path("missing.lwdoc"), "missing"},
+                                                 {path("empty.lwdoc"), "empty file"},
+                                                 {path("folder.lwdoc"), "not a file"}};
+    for (const auto& [bad, reason] : cases) {
         const QByteArray before = fileBytes(bad);
         EXPECT_FALSE(session.openDocument(bad));
-        EXPECT_EQ(messages.texts.last(), "Can not open file: " + bad);
+        EXPECT_EQ(messages.texts.last(), "Can not open file: " + bad + " (" + reason + ")");
         EXPECT_FALSE(QFileInfo::exists(bad + "~"));
         EXPECT_EQ(fileBytes(bad), before);
     }
