@@ -68,8 +68,7 @@ BenchProject makeBenchProject(const QString& folder, const BenchProjectShape& sh
 void openBenchProject(const QString& file, ProjectSession& session, ContentTree& tree) {
     if (!session.openDocument(file))
         std::exit(1);
-    session.database().sqlQuery(QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
-    TEngineTree(tree).readFromDB(session.database().query());
+    TEngineTree(tree).readFromDB(session.database().content());
 }
 
 std::pair<qint64, qint64> processorMs() {

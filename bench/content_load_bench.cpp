@@ -148,8 +148,7 @@ int main(int argc, char** argv) {
     // As at an open, the tree of the previous project is gone before the load starts.
     const double load = best(
         [&] {
-            SqliteStatement statement = db.connection().prepare(contentSql);
-            TEngineTree(session.tree()).readFromDB(statement);
+            TEngineTree(session.tree()).readFromDB(db.content());
             readTranslationStatus(db, session.tree(), languages[2]);
             session.values().updateNodesIcons();
             session.updateStatistics();
@@ -160,12 +159,11 @@ int main(int argc, char** argv) {
     const double statusFresh = best([&] { readTranslationStatus(db, session.tree(), languages[2]); },
                                     [&] {
                                         session.tree().clear();
-                                        SqliteStatement statement = db.connection().prepare(contentSql);
-                                        TEngineTree(session.tree()).readFromDB(statement);
+                                        TEngineTree(session.tree()).readFromDB(db.content());
                                     });
     const double statusKnown = best([&] { readTranslationStatus(db, session.tree(), languages[2]); });
     const double marksOnly =
-        best([&] { TTranslationScanner(session.tree()).readTranslation(db, languages[2]); });
+        best([&] { TTranslationScanner(session.tree()).readTranslation(db.translations(), languages[2]); });
     std::printf("plain SELECT of the content rows and one language's translation rows: %8.1f ms\n", plain);
     std::printf("load: tree, translated marks, icons and statistics from the same rows: %8.1f ms (%.2fx)\n",
                 load, load / plain);

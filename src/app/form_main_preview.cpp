@@ -44,7 +44,7 @@ void TFormMain::actEditorPreviewHTMLExecute() {
     if (!isDocumentOpened())
         return;
     const QString text = PlainTextAdapter::rawText(*activeEditor());
-    TVarParcer parser(FSession->database());
+    TVarParcer parser(FSession->database().images());
     parser.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
     const QString prepared = parser.parceBeforeRender(text, false);
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);

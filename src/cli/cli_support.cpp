@@ -2,6 +2,7 @@
 
 #include "cli/signal_cleanup.h"
 #include "project/database_error.h"
+#include "project/project_schema.h"
 #include "project/project_session.h"
 #include "project/sqlite_connection.h"
 
@@ -142,12 +143,11 @@ bool PrivateProjectCopy::make(const QString& projectFile) {
         SqliteConnection::snapshot(source, FPath);
         SqliteConnection copy;
         copy.open(FPath, SqliteConnection::Mode::ReadOnlyImmutable);
-        if (!ProjectSession::hasContentTable(copy))
+        if (!ProjectSchema::hasTable(copy, QStringLiteral("content")))
             return cannotOpen(QStringLiteral("not a project"));
         // A damaged file may still name its tables; reading every page tells.
-        SqliteStatement check = copy.prepare(QStringLiteral("PRAGMA quick_check"));
-        if (check.step() && check.columnValue(0).toString() != QLatin1String("ok"))
-            return cannotOpen(QStringLiteral("damaged: ") + check.columnValue(0).toString());
+        if (const QString damage = ProjectSchema::damage(copy); !damage.isEmpty())
+            return cannotOpen(QStringLiteral("damaged: ") + damage);
     } catch (const DatabaseError& error) {
         return cannotOpen(databaseProblem(error));
     }

@@ -47,10 +47,7 @@ void ContentSession::enableTranslationEditors(bool value) {
 
 void ContentSession::loadDocumentContent() {
     FValues->setDatabaseOpenedAndActive(true);
-    // Prepared directly, so that a file that cannot be read ends the open as a database error.
-    SqliteStatement statement =
-        database().connection().prepare(QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC"));
-    TEngineTree(FTree).readFromDB(statement);
+    TEngineTree(FTree).readFromDB(database().content());
 }
 
 void ContentSession::documentOpened() {
@@ -124,13 +121,13 @@ void ContentSession::updateStatistics() {
 std::vector<TLanguageItem> ContentSession::projectLanguages() {
     if (!isDocumentOpened())
         return {};
-    return readLanguages(database());
+    return readLanguages(database().languages());
 }
 
 bool ContentSession::addProjectLanguage(int idLanguage) {
     if (!isDocumentOpened() || !TLanguageLibrary::isKnownLanguage(idLanguage))
         return false;
-    insertLanguageRow(database(), idLanguage);
+    database().languages().insert(idLanguage);
     setProjectModified(true);
     return true;
 }
@@ -138,7 +135,7 @@ bool ContentSession::addProjectLanguage(int idLanguage) {
 bool ContentSession::deleteProjectLanguage(int idLanguage) {
     if (!isDocumentOpened())
         return false;
-    deleteLanguageRows(database(), idLanguage);
+    database().languages().remove(idLanguage);
     setProjectModified(true);
     return true;
 }

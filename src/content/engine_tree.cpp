@@ -4,23 +4,18 @@
 
 #include <QHash>
 
-void TEngineTree::readFromDB(SqlQuery& query) {
+void TEngineTree::readFromDB(const ContentRepository& content) {
     std::vector<std::unique_ptr<TTreeItemData>> rows;
-    if (query.isActive()) {
-        const ContentRowReader reader(query);
-        rows.reserve(static_cast<size_t>(query.recordCount()));
-        for (query.first(); !query.eof(); query.next())
-            rows.push_back(reader.read());
-    }
-    query.close();
+    content.forEachByPositionDescending(
+        [&rows](ContentRecord&& row) { rows.push_back(itemDataOf(std::move(row))); });
     build(rows);
 }
 
-void TEngineTree::readFromDB(SqliteStatement& statement) {
+void TEngineTree::readRows(std::vector<ContentRecord>&& records) {
     std::vector<std::unique_ptr<TTreeItemData>> rows;
-    const ContentRowReader reader(statement);
-    while (statement.step())
-        rows.push_back(reader.read());
+    rows.reserve(records.size());
+    for (ContentRecord& record : records)
+        rows.push_back(itemDataOf(std::move(record)));
     build(rows);
 }
 

@@ -5,8 +5,7 @@
 // tree is not owned.
 
 #include "content/content_tree.h"
-#include "project/sql_query.h"
-#include "project/sqlite_connection.h"
+#include "project/content_repository.h"
 
 #include <memory>
 #include <vector>
@@ -15,13 +14,11 @@ class TEngineTree {
 public:
     explicit TEngineTree(ContentTree& sTree) : tree(sTree) {}
 
-    // Rebuilds the tree from the query, which the caller opened with
-    // "SELECT * FROM content ORDER BY sortPosition DESC", and closes the query. Takes time linear
-    // in the rows.
-    void readFromDB(SqlQuery& query);
-    // The same from a statement of that text, stepped to its end here; reading the rows as they
-    // come saves holding them all twice.
-    void readFromDB(SqliteStatement& statement);
+    // Rebuilds the tree from the content rows by descending sortPosition. Takes time linear in
+    // the rows.
+    void readFromDB(const ContentRepository& content);
+    // The same from rows in the order given, as the repository would hand them.
+    void readRows(std::vector<ContentRecord>&& rows);
     void clearTree() { tree.clear(); }
 
     TreeItem* nodeUnsorted() const { return FnodeUnsorted; }

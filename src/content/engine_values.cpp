@@ -94,16 +94,10 @@ void TEngineValues::loadGroup(int id) {
 }
 
 void TEngineValues::loadRow(int id) {
-    EngineDB.sqlQuery(
-        TEngineDatabase::BuildSQLSelectByID(QStringLiteral("content"), id, QStringLiteral("id")));
-    int type = 0;
-    QString title;
-    QString value;
-    if (!EngineDB.isEmptyRecords()) {
-        type = EngineDB.getInteger(QStringLiteral("idType"));
-        title = EngineDB.getString(QStringLiteral("title"));
-        value = EngineDB.getString(QStringLiteral("value"));
-    }
+    const std::optional<ContentRecord> row = EngineDB.content().find(id);
+    const int type = row ? row->idType : 0;
+    const QString title = row ? row->title : QString();
+    const QString value = row ? row->value : QString();
     etalonSourceTitle = title;
     etalonSourceValue = value;
     // The bodies come with their item's undo history.
@@ -119,25 +113,23 @@ void TEngineValues::loadRow(int id) {
 
     if (isTranslateMode()) {
         edTranslateValue.setEnabled(true);
-        EngineDB.sqlQuery(
-            TEngineDatabase::BuildSQLSelectByNumber2(QStringLiteral("translates"), QStringLiteral("idOwner"),
-                                                     id, QStringLiteral("idLanguage"), FidLanguageTranslate));
+        const std::optional<TranslationRecord> translation =
+            EngineDB.translations().find(id, FidLanguageTranslate);
         const QString historyKey = QStringLiteral("translation %1 %2").arg(FidLanguageTranslate).arg(id);
-        if (EngineDB.isEmptyRecords()) {
+        if (translation) {
+            edTranslateTitle.showText(translation->title, historyKey);
+            edTranslateValue.showText(translation->value, historyKey);
+            FiddbCurrentTranslate = translation->id;
+        } else {
             edTranslateTitle.showText(QString(), historyKey);
             edTranslateValue.showText(QString(), historyKey);
             FiddbCurrentTranslate = 0;
-        } else {
-            edTranslateTitle.showText(EngineDB.getString(QStringLiteral("title")), historyKey);
-            edTranslateValue.showText(EngineDB.getString(QStringLiteral("value")), historyKey);
-            FiddbCurrentTranslate = EngineDB.getInteger(QStringLiteral("id"));
         }
         takeTranslationReference();
         // The name is put in but not taken as reference, so the next save stores it.
         if (FisSelectedVariable && edTranslateTitle.text().isEmpty() && !title.isEmpty())
             edTranslateTitle.setText(title);
     }
-    EngineDB.query().close();
 }
 
 void TEngineValues::takeTranslationReference() {
@@ -154,9 +146,7 @@ bool TEngineValues::saveSource() {
         return true;
     const QString title = edSourceTitle.text();
     const QString value = edSourceValue.text();
-    const bool saved = EngineDB.updateSource(titleModified, title, valueModified, value, FCurrentIDDB);
-    if (!saved)
-        return false;
+    EngineDB.content().updateSource(FCurrentIDDB, title, value);
     etalonSourceTitle = title;
     etalonSourceValue = value;
     if (FedNode) {
@@ -184,13 +174,11 @@ bool TEngineValues::saveTranslation() {
         insertTranslationRow();
         return false;
     }
-    const bool titleModified = isModifedTranslateTitle();
-    const bool valueModified = isModifedTranslateValue();
-    const bool saved =
-        EngineDB.updateTranslation(titleModified, edTranslateTitle.text(), valueModified,
-                                   edTranslateValue.text(), FCurrentIDDB, FidLanguageTranslate);
-    if (!saved)
-        return false;
+    if (isModifedTranslateTitle())
+        EngineDB.translations().updateTitleAndValue(FCurrentIDDB, FidLanguageTranslate,
+                                                    edTranslateTitle.text(), edTranslateValue.text());
+    else
+        EngineDB.translations().updateValue(FCurrentIDDB, FidLanguageTranslate, edTranslateValue.text());
     recordTranslationBasis();
     takeTranslationReference();
     updateNodeTranslated();
@@ -199,12 +187,9 @@ bool TEngineValues::saveTranslation() {
 }
 
 void TEngineValues::insertTranslationRow() {
-    EngineDB.insertTranslation(edTranslateTitle.text(), edTranslateValue.text(), FCurrentIDDB,
-                               FidLanguageTranslate, FisSelectedVariable ? idTypeVariable : idTypeDocument);
-    EngineDB.sqlQuery(
-        QStringLiteral("SELECT id FROM %1 ORDER BY id DESC LIMIT 1").arg(QStringLiteral("translates")));
-    FiddbCurrentTranslate = EngineDB.isEmptyRecords() ? 0 : EngineDB.getInteger(QStringLiteral("id"));
-    EngineDB.query().close();
+    FiddbCurrentTranslate = EngineDB.translations().insert(
+        FidLanguageTranslate, FCurrentIDDB, FisSelectedVariable ? idTypeVariable : idTypeDocument,
+        edTranslateTitle.text(), edTranslateValue.text());
     recordTranslationBasis();
     // The stored texts are now the reference and the mark follows them at once.
     takeTranslationReference();

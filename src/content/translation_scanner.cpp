@@ -1,10 +1,12 @@
 #include "content/translation_scanner.h"
 
-#include "project/engine_database.h"
+#include "project/translation_repository.h"
 
 #include <QHash>
 
-void TTranslationScanner::readTranslation(TEngineDatabase& db, int idLanguage) {
+void TTranslationScanner::readTranslation(const TranslationRepository& translations, int idLanguage) {
+    // Read first, so a failing read leaves the marks as they were.
+    const std::vector<TranslationRecord> rows = translations.forLanguage(idLanguage);
     QHash<int, TTreeItemData*> itemsById;
     const std::vector<TreeItem*> items = tree.allItems();
     itemsById.reserve(static_cast<qsizetype>(items.size()));
@@ -14,25 +16,12 @@ void TTranslationScanner::readTranslation(TEngineDatabase& db, int idLanguage) {
             itemsById.insert(data->id(), data);
         }
     }
-    db.sqlQuery(
-        QStringLiteral("SELECT id, idType, idOwner, title, value FROM translates WHERE idLanguage = %1")
-            .arg(idLanguage));
-    SqlQuery& query = db.query();
-    if (query.isActive()) {
-        const int idType = query.columnIndex(QStringLiteral("idType"));
-        const int idOwner = query.columnIndex(QStringLiteral("idOwner"));
-        const int title = query.columnIndex(QStringLiteral("title"));
-        const int value = query.columnIndex(QStringLiteral("value"));
-        for (query.first(); !query.eof(); query.next()) {
-            const int type = query.value(idType).toInt();
-            if (type != idTypeDocument && type != idTypeVariable)
-                continue;
-            if (TTreeItemData* data = itemsById.value(query.value(idOwner).toInt(), nullptr))
-                data->setTranslated(hasVisibleText(query.value(title).toString()) &&
-                                    hasVisibleText(query.value(value).toString()));
-        }
+    for (const TranslationRecord& row : rows) {
+        if (row.idType != idTypeDocument && row.idType != idTypeVariable)
+            continue;
+        if (TTreeItemData* data = itemsById.value(row.idOwner, nullptr))
+            data->setTranslated(hasVisibleText(row.title) && hasVisibleText(row.value));
     }
-    query.close();
 }
 
 void TTranslationScanner::UpdateNodeTranslation(int idOwner, bool titleTranslated, bool valueTranslated) {

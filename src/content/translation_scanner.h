@@ -3,16 +3,15 @@
 
 #include "content/tree_scanner.h"
 
-class TEngineDatabase;
+class TranslationRepository;
 
 class TTranslationScanner : public TTreeScanner {
 public:
     using TTreeScanner::TTreeScanner;
 
-    // Clears every mark, then marks the items from the language's translation rows, read with the
-    // shared query of db; when an item has several rows the last one read decides. Linear in items
-    // plus rows.
-    void readTranslation(TEngineDatabase& db, int idLanguage);
+    // Clears every mark, then marks the items from the language's translation rows; when an item
+    // has several rows the last one decides. Linear in items plus rows.
+    void readTranslation(const TranslationRepository& translations, int idLanguage);
     // Sets the mark of the item with that id.
     void UpdateNodeTranslation(int idOwner, bool titleTranslated, bool valueTranslated);
 

@@ -49,7 +49,7 @@ TranslationState translationStateOf(bool translated, const QString* basisDigest,
 }
 
 bool readTranslationStatus(TEngineDatabase& db, ContentTree& tree, int idLanguage) {
-    TTranslationScanner(tree).readTranslation(db, idLanguage);
+    TTranslationScanner(tree).readTranslation(db.translations(), idLanguage);
     TranslationBasisRepository& bases = db.translationBasis();
     QHash<int, QString> digests;
     try {

@@ -3,9 +3,10 @@
 #include "content/content_row.h"
 #include "content/content_session.h"
 #include "content/node_drop_helper.h"
-#include "content/write_transaction.h"
+#include "project/sqlite_transaction.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -36,22 +37,17 @@ TreeItem* TTreeCommands::insertItem() {
     const int owner = parent ? parent->tag() : idOwnerRoot;
     const int count = tree.rootCount();
 
-    TSQLHelper& sql = db.sql();
-    sql.reset();
-    sql.add(QStringLiteral("title"), QStringLiteral("Untitled-") + QString::number(count + 1));
-    sql.add(QStringLiteral("value"), QString());
-    sql.add(QStringLiteral("sortPosition"), count + 1);
-    sql.add(QStringLiteral("idOwner"), owner);
-    const QString statement = sql.asInsert(QStringLiteral("content"));
-    sql.reset();
-    db.sqlExecute(statement);
+    std::optional<ContentRecord> row;
+    {
+        SqliteTransaction transaction(db.connection());
+        const int id = db.content().insertItem(QStringLiteral("Untitled-") + QString::number(count + 1),
+                                               QString(), count + 1, owner);
+        row = db.content().find(id);
+        transaction.commit();
+    }
     FSession.setProjectModified(true);
-
-    db.sqlQuery(QStringLiteral("SELECT * FROM content ORDER BY id DESC LIMIT 1"));
-    if (db.isEmptyRecords())
+    if (!row)
         return nullptr;
-    std::unique_ptr<TTreeItemData> data = ContentRowReader(db.query()).read();
-    db.query().close();
 
     int position = 0;
     if (parent)
@@ -60,6 +56,7 @@ TreeItem* TTreeCommands::insertItem() {
         position = selected->index() < count - 1 ? selected->index() + 1 : count - 2;
     else
         position = count - 1;
+    std::unique_ptr<TTreeItemData> data = itemDataOf(std::move(*row));
     const QString caption = data->title();
     const int tag = data->id();
     TreeItem* item = tree.insertItem(parent, std::max(position, 0), caption, tag, std::move(data));
@@ -78,19 +75,61 @@ bool TTreeCommands::deleteSelectedItem() {
         return false;
     ContentTree& tree = FSession.tree();
     TEngineDatabase& db = FSession.database();
+    {
+        SqliteTransaction transaction(db.connection());
+        for (int i = selected->count() - 1; i >= 0; --i)
+            db.deleteContentItem(selected->child(i)->tag());
+        db.deleteContentItem(selected->tag());
+        transaction.commit();
+    }
     FSession.setProjectModified(true);
     {
         UpdateScope updating(tree);
-        for (int i = selected->count() - 1; i >= 0; --i) {
-            TreeItem* child = selected->child(i);
-            if (db.deleteContentItem(child->tag()))
-                tree.removeItem(child);
-        }
-        if (db.deleteContentItem(selected->tag()))
-            tree.removeItem(selected);
+        for (int i = selected->count() - 1; i >= 0; --i)
+            tree.removeItem(selected->child(i));
+        tree.removeItem(selected);
     }
     FSession.updateStatistics();
     return true;
+}
+
+std::vector<TreeItem*> TTreeCommands::siblingsOf(TreeItem* parent) const {
+    const ContentTree& tree = FSession.tree();
+    std::vector<TreeItem*> siblings;
+    const int count = tree.childCount(parent);
+    siblings.reserve(static_cast<size_t>(count) + 1);
+    for (int i = 0; i < count; ++i)
+        siblings.push_back(tree.childAt(parent, i));
+    return siblings;
+}
+
+TTreeCommands::RowChanges TTreeCommands::renumbered(const std::vector<TreeItem*>& siblings) {
+    RowChanges changes;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        const TTreeItemData* data = siblings[i]->data();
+        const int position = static_cast<int>(i);
+        // The folder and "[Unsorted]" have no row to store a place in.
+        if (data && siblings[i]->tag() > 0 && data->sortPosition() != position)
+            changes.positions.emplace_back(siblings[i], position);
+    }
+    return changes;
+}
+
+void TTreeCommands::store(const RowChanges& changes) {
+    ContentRepository& content = FSession.database().content();
+    const bool ownerStored = changes.ownerItem && changes.ownerItem->data() && changes.ownerItem->tag() > 0;
+    {
+        SqliteTransaction transaction(FSession.database().connection());
+        if (ownerStored)
+            content.updateOwner(changes.ownerItem->tag(), changes.owner);
+        for (const auto& [item, position] : changes.positions)
+            content.updateSortPosition(item->tag(), position);
+        transaction.commit();
+    }
+    if (changes.ownerItem && changes.ownerItem->data())
+        changes.ownerItem->data()->setIdOwner(changes.owner);
+    for (const auto& [item, position] : changes.positions)
+        item->data()->setSortPosition(position);
 }
 
 bool TTreeCommands::moveAmongSiblings(int step) {
@@ -101,13 +140,13 @@ bool TTreeCommands::moveAmongSiblings(int step) {
     const int target = item->index() + step;
     if (target < 0 || target >= tree.childCount(item->parent()))
         return false;
+    std::vector<TreeItem*> siblings = siblingsOf(item->parent());
+    std::swap(siblings[static_cast<size_t>(item->index())], siblings[static_cast<size_t>(target)]);
+    store(renumbered(siblings));
     {
         UpdateScope updating(tree);
         tree.moveItem(item, item->parent(), target);
     }
-    WriteTransaction transaction(FSession.database());
-    renumberSiblings(item);
-    transaction.commit();
     finishMove(item);
     return true;
 }
@@ -120,41 +159,37 @@ bool TTreeCommands::moveDown() {
     return moveAmongSiblings(1);
 }
 
+bool TTreeCommands::moveToEnd(TreeItem* item, TreeItem* parent) {
+    std::vector<TreeItem*> siblings = siblingsOf(parent);
+    siblings.push_back(item);
+    RowChanges changes = renumbered(siblings);
+    changes.ownerItem = item;
+    changes.owner = parent ? parent->tag() : idOwnerRoot;
+    store(changes);
+    ContentTree& tree = FSession.tree();
+    {
+        UpdateScope updating(tree);
+        tree.moveItem(item, parent, tree.childCount(parent));
+    }
+    finishMove(item);
+    return true;
+}
+
 bool TTreeCommands::moveLeft() {
     TreeItem* item = FSession.isDocumentOpened() ? FSession.tree().selected() : nullptr;
     if (!item || item->level() != 2 || !mayPlace(item, nullptr))
         return false;
-    ContentTree& tree = FSession.tree();
-    {
-        UpdateScope updating(tree);
-        tree.moveItem(item, nullptr, tree.rootCount());
-    }
-    item->data()->setIdOwner(idOwnerRoot);
-    WriteTransaction transaction(FSession.database());
-    storeItemOwner(item);
-    transaction.commit();
-    finishMove(item);
-    return true;
+    return moveToEnd(item, nullptr);
 }
 
 bool TTreeCommands::moveRight() {
     TreeItem* item = FSession.isDocumentOpened() ? FSession.tree().selected() : nullptr;
     if (!item || item->level() != 1 || item->index() == 0)
         return false;
-    ContentTree& tree = FSession.tree();
-    TreeItem* above = tree.rootItem(item->index() - 1);
+    TreeItem* above = FSession.tree().rootItem(item->index() - 1);
     if (!mayPlace(item, above))
         return false;
-    {
-        UpdateScope updating(tree);
-        tree.moveItem(item, above, above->count());
-    }
-    item->data()->setIdOwner(above->tag());
-    WriteTransaction transaction(FSession.database());
-    storeItemOwner(item);
-    transaction.commit();
-    finishMove(item);
-    return true;
+    return moveToEnd(item, above);
 }
 
 void TTreeCommands::finishMove(TreeItem* item) {
@@ -169,44 +204,19 @@ bool TTreeCommands::dropItem(TreeItem* source, TreeItem* destination) {
     const TNodeDropHelper to(destination);
     if (!from.isDocument())
         return false;
-    FSession.setProjectModified(true);
-    if (!to.isDocument() || !to.isRootLevel() || !mayPlace(source, destination))
+    if (!to.isDocument() || !to.isRootLevel() || !mayPlace(source, destination)) {
+        FSession.setProjectModified(true);
         return false;
-    from.setIdOwner(to.id());
-    {
-        // The owner is stored and the siblings at the old place renumbered before the move, so
-        // the item keeps its old sortPosition among its new siblings.
-        WriteTransaction transaction(FSession.database());
-        storeItemOwner(source);
-        transaction.commit();
     }
+    // The siblings at the old place are renumbered with the item still among them, so the item
+    // keeps its old sortPosition among its new siblings.
+    RowChanges changes = renumbered(siblingsOf(source->parent()));
+    changes.ownerItem = source;
+    changes.owner = to.id();
+    store(changes);
+    FSession.setProjectModified(true);
     ContentTree& tree = FSession.tree();
     tree.moveItem(source, destination, destination->count());
     destination->setExpanded(true);
     return true;
-}
-
-void TTreeCommands::renumberSiblings(TreeItem* item) {
-    if (!FSession.isDocumentOpened() || !item)
-        return;
-    const ContentTree& tree = FSession.tree();
-    TreeItem* parent = item->parent();
-    const int count = tree.childCount(parent);
-    for (int i = 0; i < count; ++i)
-        updateItemPosition(tree.childAt(parent, i));
-}
-
-void TTreeCommands::updateItemPosition(TreeItem* item) {
-    TTreeItemData* data = item->data();
-    // The folder and "[Unsorted]" have no row to store a place in.
-    if (!data || item->tag() <= 0 || data->sortPosition() == item->index())
-        return;
-    FSession.database().UpdateNodeSortPosition(item->tag(), item->index());
-    data->setSortPosition(item->index());
-}
-
-void TTreeCommands::storeItemOwner(TreeItem* item) {
-    if (item->data() && item->tag() > 0)
-        FSession.database().UpdateNodeOwnerID(item->tag(), item->data()->idOwner());
-    renumberSiblings(item);
 }

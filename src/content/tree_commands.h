@@ -1,10 +1,14 @@
 #pragma once
 // The editing commands of the table of contents: insert, delete, the four moves and drag and
-// drop. Each changes the tree and writes the change to the working copy at once, and marks the
-// project modified when it wrote. Questions such as the delete confirmation are the caller's.
-// Every command does nothing while no project is open. The session is not owned.
+// drop. Each writes its rows to the working copy in one transaction first and changes the tree
+// only after the commit, so a failing write (a DatabaseError for the caller to show) leaves tree
+// and file as they were; it marks the project modified when it wrote. Questions such as the delete
+// confirmation are the caller's. Every command does nothing while no project is open. The session is not
+// owned.
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 class ContentSession;
 class TreeItem;
@@ -32,14 +36,22 @@ public:
     // Dragging a document marks the project modified even when the drop is refused.
     bool dropItem(TreeItem* source, TreeItem* destination);
 
-    // Store each sibling's index (counted from 0) as its sortPosition where they differ.
-    void renumberSiblings(TreeItem* item);
-    void updateItemPosition(TreeItem* item);
-    // Store the item's owner, then renumber its siblings.
-    void storeItemOwner(TreeItem* item);
-
 private:
+    // The rows a move changes: the moved item's owner, and the sortPosition of every sibling
+    // whose place (counted from 0) differs from the one stored.
+    struct RowChanges {
+        TreeItem* ownerItem = nullptr;
+        int owner = 0;
+        std::vector<std::pair<TreeItem*, int>> positions;
+    };
+
+    static RowChanges renumbered(const std::vector<TreeItem*>& siblings);
+    std::vector<TreeItem*> siblingsOf(TreeItem* parent) const;
+    // Writes the changes in one transaction, then takes them into the items' data.
+    void store(const RowChanges& changes);
     bool moveAmongSiblings(int step);
+    // Moves the item to the end of the new parent's children (null: the root level).
+    bool moveToEnd(TreeItem* item, TreeItem* parent);
     void finishMove(TreeItem* item);
 
     ContentSession& FSession;

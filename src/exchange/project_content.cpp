@@ -4,7 +4,6 @@
 #include "content/translation_status.h"
 #include "languages/language_library.h"
 #include "project/translation_basis_repository.h"
-#include "project/translation_rows.h"
 
 #include <QFileInfo>
 
@@ -21,7 +20,7 @@ std::vector<ExchangeItem> projectItems(ContentSession& session) {
 
 QHash<int, ItemTranslation> projectTranslations(ContentSession& session, int idLanguage) {
     QHash<int, ItemTranslation> translations;
-    for (const TranslationRow& row : readTranslationRows(session.database().connection(), idLanguage))
+    for (const TranslationRecord& row : session.database().translations().forLanguage(idLanguage))
         translations.insert(row.idOwner, {row.title, row.value});
     return translations;
 }

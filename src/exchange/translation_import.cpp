@@ -1,11 +1,11 @@
 #include "exchange/translation_import.h"
 
 #include "content/content_session.h"
-#include "content/write_transaction.h"
 #include "exchange/exchange_units.h"
 #include "exchange/po_format.h"
 #include "exchange/project_content.h"
 #include "exchange/xliff_format.h"
+#include "project/sqlite_transaction.h"
 #include "project/translation_basis_repository.h"
 
 #include <map>
@@ -76,7 +76,7 @@ public:
             receive(unit);
         if (!dryRun)
             session.saveCurrentItem(true, true);
-        WriteTransaction transaction(session.database());
+        SqliteTransaction transaction(session.database().connection());
         for (const int id : order)
             write(imports.at(id));
         transaction.commit();
@@ -179,10 +179,10 @@ private:
             return;
         TEngineDatabase& db = session.database();
         if (changed && exists)
-            db.updateTranslation(true, title, true, value, import.item.id, report.idLanguage);
+            db.translations().updateTitleAndValue(import.item.id, report.idLanguage, title, value);
         else if (changed && import.acceptedCount() > 0)
-            db.insertTranslation(title, value, import.item.id, report.idLanguage,
-                                 import.item.variable ? idTypeVariable : idTypeDocument);
+            db.translations().insert(report.idLanguage, import.item.id,
+                                     import.item.variable ? idTypeVariable : idTypeDocument, title, value);
         // Made from today's source unit by unit, the translation is current; a partial import
         // leaves the recorded basis as it was.
         if (import.acceptedCount() == import.translatableCount()) {

@@ -58,7 +58,7 @@ protected:
 
 TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
     : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB),
-      FextendedMarkdown(TProjectOptions(DB).readOptionInt(extendedMarkdownKey, 0) != 0) {}
+      FextendedMarkdown(TProjectOptions(DB.options()).readOptionInt(extendedMarkdownKey, 0) != 0) {}
 
 TBaseExporter::~TBaseExporter() = default;
 
@@ -127,13 +127,8 @@ bool TBaseExporter::generateHTML() {
 }
 
 void TBaseExporter::onInitVariables() {
-    EngineDB.sqlQuery(QStringLiteral("SELECT * FROM options"));
-    SqlQuery& query = EngineDB.query();
-    if (query.isActive())
-        for (query.first(); !query.eof(); query.next())
-            if (EngineDB.getString(QStringLiteral("idKey")) == QLatin1String("defLanguage"))
-                defaultIdLanguage = EngineDB.getInteger(QStringLiteral("intValue"));
-    query.close();
+    if (const std::optional<int> language = EngineDB.options().lastInt(QStringLiteral("defLanguage")))
+        defaultIdLanguage = *language;
 }
 
 void TBaseExporter::readLanguagesFromDB() {
@@ -141,18 +136,12 @@ void TBaseExporter::readLanguagesFromDB() {
     if (defaultIdLanguage <= 0)
         defaultIdLanguage = 1;
     listLanguages.emplace_back(languagesLibrary.findLanguage(defaultIdLanguage));
-    EngineDB.sqlQuery(QStringLiteral("SELECT * from languages"));
-    SqlQuery& query = EngineDB.query();
-    if (query.isActive()) {
-        for (query.first(); !query.eof(); query.next()) {
-            const TLanguageInfoItem row =
-                languagesLibrary.findLanguage(EngineDB.getInteger(QStringLiteral("idLanguage")));
-            // A row naming no known language would otherwise export the fallback language again.
-            if (!languagesLibrary.languageNotFound())
-                listLanguages.emplace_back(row);
-        }
+    for (const int id : EngineDB.languages().all()) {
+        const TLanguageInfoItem row = languagesLibrary.findLanguage(id);
+        // A row naming no known language would otherwise export the fallback language again.
+        if (!languagesLibrary.languageNotFound())
+            listLanguages.emplace_back(row);
     }
-    query.close();
 }
 
 void TBaseExporter::onSaveStyle() {
@@ -166,18 +155,16 @@ void TBaseExporter::loadDocRows() {
     FDocRows.clear();
     // One read per language instead of one query per topic; the first row of an owner wins,
     // as a per-topic query would return it.
-    const QString sql =
-        isDefaultLanguage()
-            ? QStringLiteral("SELECT id, title, value FROM content")
-            : QStringLiteral("SELECT idOwner AS id, title, value FROM translates WHERE idLanguage = %1 "
-                             "ORDER BY rowid")
-                  .arg(idLanguage);
-    SqliteStatement rows = EngineDB.connection().prepare(sql);
-    while (rows.step()) {
-        const int id = rows.columnValue(0).toInt();
-        if (!FDocRows.contains(id))
-            FDocRows.insert(id, {rows.columnValue(1).toString(), rows.columnValue(2).toString()});
+    if (isDefaultLanguage()) {
+        EngineDB.content().forEachText([this](int id, QString&& title, QString&& value) {
+            if (!FDocRows.contains(id))
+                FDocRows.insert(id, {std::move(title), std::move(value)});
+        });
+        return;
     }
+    for (TranslationRecord& row : EngineDB.translations().forLanguage(idLanguage))
+        if (!FDocRows.contains(row.idOwner))
+            FDocRows.insert(row.idOwner, {std::move(row.title), std::move(row.value)});
 }
 
 std::vector<QString> TBaseExporter::textsToPrerender() const {
@@ -293,7 +280,7 @@ void TBaseExporter::writeExportValue(QByteArray& bytes) {
 QString TBaseExporter::renderDocValue(const QString& text) {
     QString prepared;
     {
-        TVarParcer parser(EngineDB, &FImages);
+        TVarParcer parser(EngineDB.images(), &FImages);
         const bool create = needCreateImagesFolder;
         needCreateImagesFolder = false;
         parser.setBaseFolder(FexportFolder, create);
@@ -317,18 +304,15 @@ void TBaseExporter::addTemplateVar(const QString& idKey, const QString& Value) {
 
 void TBaseExporter::readTemplateVars() {
     templateVariables.clear();
-    const bool source = isDefaultLanguage();
-    const QString sql =
-        source ? QStringLiteral("SELECT * FROM content WHERE idOwner = %1").arg(-1)
-               : QStringLiteral("SELECT * FROM translates WHERE (idLanguage = %1) and (idType = 1)")
-                     .arg(idLanguage);
-    SqlQuery query;
-    query.open(EngineDB.connection(), sql);
-    for (; !query.eof(); query.next()) {
-        QString name = query.fieldString(QStringLiteral("title"));
-        if (!source && name.isEmpty())
-            name = getSourceTitle(query.fieldInt(QStringLiteral("idOwner")), QString());
-        addTemplateVar(name, query.fieldString(QStringLiteral("value")));
+    if (isDefaultLanguage()) {
+        for (const ContentRecord& row : EngineDB.content().variables())
+            addTemplateVar(row.title, row.value);
+        return;
+    }
+    for (const TranslationRecord& row : EngineDB.translations().variables(idLanguage)) {
+        // A translated variable without its own name goes by the source's name.
+        const QString name = row.title.isEmpty() ? getSourceTitle(row.idOwner, QString()) : row.title;
+        addTemplateVar(name, row.value);
     }
 }
 
@@ -347,12 +331,7 @@ void TBaseExporter::prepareDynamicTemplateVars() {
 }
 
 QString TBaseExporter::getSourceTitle(int id, const QString& defValue) {
-    FQueryExtra.open(
-        EngineDB.connection(),
-        QStringLiteral("SELECT * FROM %1 WHERE id = %2").arg(QStringLiteral("content"), QString::number(id)));
-    const QString title = FQueryExtra.eof() ? defValue : FQueryExtra.fieldString(QStringLiteral("title"));
-    FQueryExtra.close();
-    return title;
+    return EngineDB.content().title(id).value_or(defValue);
 }
 
 QString TBaseExporter::getHiddefFiend(const QString& sName, const QString& sValue) {

@@ -10,7 +10,6 @@
 #include "export/template_variables.h"
 #include "export/var_parcer.h"
 #include "languages/language_library.h"
-#include "project/sql_query.h"
 
 #include <QHash>
 #include <QStringList>
@@ -140,7 +139,6 @@ private:
     bool FextendedMarkdown = false;
     QString FProjectFilename;
     QString FImageLinkPrefix;
-    SqlQuery FQueryExtra;
     ExportImageCache FImages;
     ExportProgressCallback FProgress;
     ExportProgress FProgressState;

@@ -2,7 +2,7 @@
 
 #include "export/export_error.h"
 #include "export/image_file.h"
-#include "project/engine_database.h"
+#include "project/image_repository.h"
 #include "settings/app_paths.h"
 #include "settings/message_sink.h"
 
@@ -20,17 +20,10 @@ constexpr int maxReferencesPerText = 999;
 
 } // namespace
 
-std::optional<QString> ExportImageCache::filename(TEngineDatabase& db, int id) {
+std::optional<QString> ExportImageCache::filename(const ImageRepository& images, int id) {
     if (!FLoaded) {
-        db.sqlQuery(QStringLiteral("SELECT id, filename FROM images"));
-        SqlQuery& query = db.query();
-        if (query.isActive()) {
-            const int idColumn = query.columnIndex(QStringLiteral("id"));
-            const int nameColumn = query.columnIndex(QStringLiteral("filename"));
-            for (query.first(); !query.eof(); query.next())
-                FFilenames.insert(query.value(idColumn).toInt(), query.value(nameColumn).toString());
-        }
-        query.close();
+        for (ImageRecord& image : images.all())
+            FFilenames.insert(image.id, std::move(image.filename));
         FLoaded = true;
     }
     const auto found = FFilenames.constFind(id);
@@ -39,8 +32,8 @@ std::optional<QString> ExportImageCache::filename(TEngineDatabase& db, int id) {
     return *found;
 }
 
-TVarParcer::TVarParcer(TEngineDatabase& db, ExportImageCache* cache)
-    : EngineDB(db), FCache(cache ? cache : &FOwnCache) {}
+TVarParcer::TVarParcer(const ImageRepository& images, ExportImageCache* cache)
+    : FImages(images), FCache(cache ? cache : &FOwnCache) {}
 
 void TVarParcer::setBaseFolder(const QString& sFolder, bool needCreate) {
     folder = includeTrailingBackslash(sFolder) + QStringLiteral("images/");
@@ -87,7 +80,7 @@ QString TVarParcer::sourcePath(const QString& stored) const {
 }
 
 QString TVarParcer::imageTarget(int id) {
-    const std::optional<QString> source = FCache->filename(EngineDB, id);
+    const std::optional<QString> source = FCache->filename(FImages, id);
     if (!source)
         return QStringLiteral("image not found");
     QString target;

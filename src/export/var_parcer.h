@@ -8,15 +8,15 @@
 #include <QString>
 #include <optional>
 
+class ImageRepository;
 class MessageSink;
-class TEngineDatabase;
 
 // The image rows and the copies already made during one export run, shared by the parsers of
 // that run so that every row is read once and every image copied once.
 class ExportImageCache {
 public:
     // The stored file name of image id, or nothing when the project has no such image.
-    std::optional<QString> filename(TEngineDatabase& db, int id);
+    std::optional<QString> filename(const ImageRepository& images, int id);
     // Records that id was copied in this run; false when it already was.
     bool markCopied(int id) { return !FCopied.contains(id) && (FCopied.insert(id), true); }
 
@@ -28,8 +28,9 @@ private:
 
 class TVarParcer {
 public:
-    // db is not owned; cache (not owned, may be null) is shared by the parsers of one export run.
-    explicit TVarParcer(TEngineDatabase& db, ExportImageCache* cache = nullptr);
+    // images is not owned; cache (not owned, may be null) is shared by the parsers of one export
+    // run.
+    explicit TVarParcer(const ImageRepository& images, ExportImageCache* cache = nullptr);
 
     // Switches to export mode: images go to sFolder + "images/"; needCreate creates sFolder.
     void setBaseFolder(const QString& sFolder, bool needCreate);
@@ -52,7 +53,7 @@ private:
     void copyImage(int id, const QString& stored, const QString& destination);
     QString sourcePath(const QString& stored) const;
 
-    TEngineDatabase& EngineDB;
+    const ImageRepository& FImages;
     ExportImageCache* FCache;
     ExportImageCache FOwnCache;
     QString folder;

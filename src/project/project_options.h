@@ -4,12 +4,12 @@
 
 #include <QString>
 
-class TEngineDatabase;
+class OptionRepository;
 
 class TProjectOptions {
 public:
-    // The data access object is not owned.
-    explicit TProjectOptions(TEngineDatabase& sdbEngine);
+    // The repository is not owned.
+    explicit TProjectOptions(OptionRepository& options);
 
     int idFocused() const { return FidFocused; }
     void setIdFocused(int value) { FidFocused = value; }
@@ -21,22 +21,19 @@ public:
     // Stores the choice and keeps it.
     void setExtendedMarkdown(bool value);
 
-    // The value of one integer or boolean option, read with a query of its own so that the shared
-    // query of a caller in the middle of its work stays as it is; defaultValue when the key is missing.
-    int readOptionInt(const QString& keyName, int defaultValue);
+    // The value of one integer or boolean option (its last row); defaultValue when the key is missing.
+    int readOptionInt(const QString& keyName, int defaultValue) const;
 
-    // Reads every option row; a key that occurs several times takes the last row's value, and a
-    // key that is missing leaves its property at 0.
+    // Reads the options; a key that occurs several times takes the last row's value, and a key
+    // that is missing leaves its property at 0.
     void readOptions();
 
-    bool updateOptionInt(const QString& keyName, int Value);
-    bool updateOptionBool(const QString& keyName, bool Value);
-    bool updateOptionString(const QString& keyName, const QString& Value);
+    void updateOptionInt(const QString& keyName, int Value);
+    void updateOptionBool(const QString& keyName, bool Value);
+    void updateOptionString(const QString& keyName, const QString& Value);
 
 private:
-    int findOptionId(const QString& keyName);
-
-    TEngineDatabase& EngineDB;
+    OptionRepository& FOptions;
     int FidFocused = 0;
     int FidLanguageSource = 0;
     bool FextendedMarkdown = false;

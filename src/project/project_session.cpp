@@ -1,19 +1,11 @@
 #include "project/project_session.h"
 
 #include "project/document_properties.h"
+#include "project/project_schema.h"
 #include "settings/message_sink.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-const QString optionsTableStatement = QStringLiteral(
-    "CREATE TABLE \"options\" (\t\"id\"\tINTEGER,\t\"idType\"\tINTEGER DEFAULT 0,\t\"idKey\"\tTEXT NOT "
-    "NULL,\t"
-    "\"intValue\"\tINTEGER DEFAULT 0,\t\"txtValue\"\tTEXT NOT NULL,\tPRIMARY KEY(\"id\" AUTOINCREMENT))");
-
-} // namespace
 
 QString ProjectSession::translationBasisDamaged(const QString& reason) {
     return QStringLiteral("The translation status table is damaged (") + reason +
@@ -21,32 +13,9 @@ QString ProjectSession::translationBasisDamaged(const QString& reason) {
 }
 
 ProjectSession::ProjectSession(MessageSink* messages)
-    : FMessages(messages), FDatabase(FConnection, FQuery, messages), FOptions(FDatabase) {}
+    : FMessages(messages), FDatabase(FConnection), FOptions(FDatabase.options()) {}
 
 ProjectSession::~ProjectSession() = default;
-
-const QStringList& ProjectSession::createTableStatements() {
-    static const QStringList statements{
-        QStringLiteral(
-            "CREATE TABLE \"content\" (\t\"id\"\tINTEGER,\t\"sortPosition\"\tINTEGER DEFAULT 0,\t"
-            "\"title\"\tTEXT NOT NULL,\t\"value\"\tTEXT NOT NULL,\t\"idType\"\tINTEGER DEFAULT 0,\t"
-            "\"idOwner\"\tINTEGER DEFAULT 0,\t\"idTemplate\"\tINTEGER DEFAULT 0,\t\"skipContent\"\t"
-            "INTEGER DEFAULT 0,\t\"skipTranslate\"\tINTEGER DEFAULT 0,\t\"isOpen\"\tINTEGER DEFAULT 0,"
-            "\t\"keywords\"\tTEXT DEFAULT \"\",\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
-        QStringLiteral(
-            "CREATE TABLE \"translates\" (\t\"id\"\tINTEGER,\t\"idLanguage\"\tINTEGER DEFAULT 0,\t"
-            "\"idOwner\"\tINTEGER DEFAULT 0,\t\"idType\"\tINTEGER DEFAULT 0,\t\"title\"\tTEXT NOT NULL,"
-            "\t\"value\"\tTEXT NOT NULL,\t\"keywords\"\tTEXT DEFAULT \"\",\tPRIMARY KEY(\"id\" "
-            "AUTOINCREMENT))"),
-        QStringLiteral("CREATE TABLE \"languages\" (\t\"id\"\tINTEGER,\t\"idLanguage\"\tINTEGER DEFAULT 0,\t"
-                       "\"sortPosition\"\tINTEGER DEFAULT 0,\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
-        optionsTableStatement,
-        QStringLiteral(
-            "CREATE TABLE \"images\" (\t\"id\"\tINTEGER UNIQUE,\t\"filename\"\tTEXT,\t\"altText\"\t"
-            "TEXT,\t\"title\"\tTEXT,\tPRIMARY KEY(\"id\" AUTOINCREMENT))"),
-    };
-    return statements;
-}
 
 void ProjectSession::showMessage(const QString& text) const {
     if (FMessages)
@@ -59,20 +28,12 @@ QString ProjectSession::resolveNewFilename(const QString& filename, const QStrin
     return QFileInfo(QDir(folder), filename).absoluteFilePath();
 }
 
-void ProjectSession::createDocumentTables() {
-    for (const QString& statement : createTableStatements())
-        FDatabase.sqlExecute(statement);
-}
-
 void ProjectSession::addSampleContent() {
-    FDatabase.sqlExecute(QStringLiteral("INSERT into content (title, value, keywords, sortPosition) VALUES "
-                                        "(\"Group-1\", \"Group 1 information\", \"\", 1)"));
-    FDatabase.sqlExecute(QStringLiteral("INSERT into content (title, value, keywords, sortPosition) VALUES "
-                                        "(\"Group-2\", \"Group 2 information\", \"\", 2)"));
-    FDatabase.sqlExecute(QStringLiteral("INSERT into content (title, value, keywords, sortPosition, idOwner) "
-                                        "VALUES (\"Document-1\", \"Information for doc-1\", \"\", 1, 1)"));
-    FDatabase.sqlExecute(QStringLiteral("INSERT into content (title, value, keywords, sortPosition, idOwner) "
-                                        "VALUES (\"Document-2\", \"Information for doc-2\", \"\", 1, 2)"));
+    ContentRepository& content = FDatabase.content();
+    content.insertItem(QStringLiteral("Group-1"), QStringLiteral("Group 1 information"), 1, 0);
+    content.insertItem(QStringLiteral("Group-2"), QStringLiteral("Group 2 information"), 2, 0);
+    content.insertItem(QStringLiteral("Document-1"), QStringLiteral("Information for doc-1"), 1, 1);
+    content.insertItem(QStringLiteral("Document-2"), QStringLiteral("Information for doc-2"), 1, 2);
 }
 
 bool ProjectSession::createDocument(const TDocumentProperties& properties, const QString& folder) {
@@ -88,14 +49,16 @@ bool ProjectSession::createDocument(const TDocumentProperties& properties, const
     const QString partial = TFileOpenHelper::partialFilename(path);
     try {
         FConnection.open(partial);
-        createDocumentTables();
+        ProjectSchema::createTables(FConnection);
         addSampleContent();
-        FDatabase.addProjectVar(QStringLiteral("PROJECT_TITLE"), properties.DocumentTitle(), 1);
-        FDatabase.addProjectVar(QStringLiteral("PROJECT_DESCR"), properties.DocumentDescription(), 2);
-        FDatabase.addProjectVar(QStringLiteral("PROJECT_COPYRIGHT"), properties.Copyright(), 3);
-        FDatabase.addProjectVar(QStringLiteral("PROJECT_URL"), properties.ProjectURL(), 4);
-        FDatabase.addOptionsInt(QStringLiteral("defLanguage"), properties.DefaultLanguageID());
-        FDatabase.addOptionsBool(extendedMarkdownKey, true);
+        ContentRepository& content = FDatabase.content();
+        content.insertVariable(QStringLiteral("PROJECT_TITLE"), properties.DocumentTitle(), 1);
+        content.insertVariable(QStringLiteral("PROJECT_DESCR"), properties.DocumentDescription(), 2);
+        content.insertVariable(QStringLiteral("PROJECT_COPYRIGHT"), properties.Copyright(), 3);
+        content.insertVariable(QStringLiteral("PROJECT_URL"), properties.ProjectURL(), 4);
+        FDatabase.options().insert(QStringLiteral("defLanguage"), optionTypeInt,
+                                   properties.DefaultLanguageID(), QString());
+        FDatabase.options().insert(extendedMarkdownKey, optionTypeBool, 1, QString());
     } catch (const DatabaseError& error) {
         disconnect();
         TFileOpenHelper::removeDatabaseFile(partial);
@@ -121,16 +84,10 @@ bool ProjectSession::isProjectFile(const QString& fileName) {
     try {
         SqliteConnection probe;
         probe.open(fileName, SqliteConnection::Mode::ReadOnlyImmutable);
-        return hasContentTable(probe);
+        return ProjectSchema::hasTable(probe, QStringLiteral("content"));
     } catch (const DatabaseError&) {
         return false;
     }
-}
-
-bool ProjectSession::hasContentTable(SqliteConnection& connection) {
-    SqliteStatement tables = connection.prepare(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='content'"));
-    return tables.step();
 }
 
 bool ProjectSession::openDocument(const QString& fileName) {
@@ -156,17 +113,22 @@ bool ProjectSession::openDocument(const QString& fileName) {
     FDocumentOpened = false;
     try {
         FConnection.open(FFileHelper.DocumentFilename(), SqliteConnection::Mode::ReadWrite);
-        upgradeDocument();
+        ProjectSchema::upgrade(FConnection);
+        ProjectSchema::verifyTables(FConnection);
+        // The translation status is an extra: a damaged table of it is reported and the project opens.
+        const QString basisError = FDatabase.translationBasis().upgrade();
+        if (!basisError.isEmpty())
+            showMessage(translationBasisDamaged(basisError));
         applyProjectOptions();
         loadDocumentContent();
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
         unloadDocumentContent();
         disconnect();
         FFileHelper.CloseProject();
         FFileHelper = TFileOpenHelper();
         FUpdating = false;
         FIdLanguageSource = 0;
-        showMessage(cannotOpen);
+        showMessage(cannotOpen + QStringLiteral(" (") + error.message() + QLatin1Char(')'));
         return false;
     }
     FDocumentOpened = true;
@@ -174,40 +136,6 @@ bool ProjectSession::openDocument(const QString& fileName) {
     setProjectModified(false);
     FUpdating = false;
     return true;
-}
-
-void ProjectSession::upgradeDocument() {
-    const QString variablePattern = QStringLiteral("INSERT INTO content (title, value, sortPosition, "
-                                                   "idOwner, idType) VALUES (\"%1\", \"%2\", %3, %4, %5)");
-    FDatabase.sqlQuery(QStringLiteral("SELECT * FROM content WHERE idOwner = %1").arg(-1));
-    if (FDatabase.isEmptyRecords()) {
-        FDatabase.sqlExecute(variablePattern.arg(QStringLiteral("PROJECT_TITLE"),
-                                                 QStringLiteral("Project Title"), QStringLiteral("1"),
-                                                 QStringLiteral("-1"), QStringLiteral("1")));
-        FDatabase.sqlExecute(variablePattern.arg(QStringLiteral("PROJECT_DESCR"),
-                                                 QStringLiteral("Project description"), QStringLiteral("2"),
-                                                 QStringLiteral("-1"), QStringLiteral("1")));
-    }
-    FDatabase.sqlQuery(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type=\"table\" AND name=\"options\""));
-    if (FDatabase.isEmptyRecords()) {
-        FDatabase.sqlExecute(optionsTableStatement);
-        FDatabase.sqlExecute(
-            QStringLiteral("INSERT INTO options (idKey, intValue, txtValue) VALUES (\"%1\", %2, \"\")")
-                .arg(QStringLiteral("defLanguage"), QStringLiteral("1")));
-    } else {
-        // Older files have an options table without the value kind; every option write names it.
-        FDatabase.sqlQuery(
-            QStringLiteral("SELECT name FROM pragma_table_info('options') WHERE name = 'idType'"));
-        if (FDatabase.isEmptyRecords())
-            FDatabase.sqlExecute(
-                QStringLiteral("ALTER TABLE options ADD COLUMN \"idType\" INTEGER DEFAULT 0"));
-    }
-    FQuery.close();
-    // The translation status is an extra: a damaged table of it is reported and the project opens.
-    const QString basisError = FDatabase.translationBasis().upgrade();
-    if (!basisError.isEmpty())
-        showMessage(translationBasisDamaged(basisError));
 }
 
 void ProjectSession::applyProjectOptions() {
@@ -219,7 +147,6 @@ bool ProjectSession::saveDocument() {
     if (!FDocumentOpened)
         return false;
     saveCurrentItemBeforeSave();
-    FQuery.close();
     try {
         FDatabase.translationBasis().removeOrphans();
     } catch (const DatabaseError& error) {
@@ -236,7 +163,6 @@ bool ProjectSession::saveDocument() {
 }
 
 void ProjectSession::disconnect() {
-    FQuery.close();
     FConnection.close();
 }
 

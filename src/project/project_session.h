@@ -1,14 +1,13 @@
 #pragma once
 // The life of one open project, shared by the desktop program and the command-line tool: creating
 // a project file, opening it through its working copy with the upgrade step, saving it back and
-// closing it. Owns the connection, the shared query, the data access object, the project options
-// and the working-copy paths. Layers above extend the open and close sequences through the
+// closing it. Owns the connection, the data access object, the project options and the
+// working-copy paths. Layers above extend the open and close sequences through the
 // virtual steps (the content tree, the editing state).
 
 #include "project/engine_database.h"
 #include "project/file_open_helper.h"
 #include "project/project_options.h"
-#include "project/sql_query.h"
 #include "project/sqlite_connection.h"
 
 #include <QString>
@@ -45,7 +44,8 @@ public:
     static QString resolveNewFilename(const QString& filename, const QString& folder);
 
     // Opens a project through a fresh working copy. A file that is not a project ends with
-    // "Can not open file: " and the path, and leaves an open project as it was. A project that is
+    // "Can not open file: " and the path (with SQLite's reason when a table or a page is
+    // damaged), and leaves an open project as it was. A project that is
     // open is closed first (the caller asks about unsaved changes before).
     bool openDocument(const QString& fileName);
     // Saves pending edits, then puts the working copy in place of the project file. False (with
@@ -56,10 +56,7 @@ public:
 
     // Whether the file is an SQLite database with a content table; reads it without changing it.
     static bool isProjectFile(const QString& fileName);
-    // Whether the open database has the content table; a read failure throws DatabaseError.
-    static bool hasContentTable(SqliteConnection& connection);
 
-    static const QStringList& createTableStatements();
     // The message for a translation status table that cannot be read, with SQLite's reason.
     static QString translationBasisDamaged(const QString& reason);
 
@@ -73,16 +70,13 @@ protected:
     virtual void unloadDocumentContent() {}
 
 private:
-    void createDocumentTables();
     void addSampleContent();
-    void upgradeDocument();
     void applyProjectOptions();
     void disconnect();
     void showMessage(const QString& text) const;
 
     MessageSink* FMessages;
     SqliteConnection FConnection;
-    SqlQuery FQuery;
     TEngineDatabase FDatabase;
     TProjectOptions FOptions;
     TFileOpenHelper FFileHelper;

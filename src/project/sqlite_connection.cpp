@@ -38,13 +38,13 @@ void SqliteConnection::open(const QString& path, Mode mode) {
     sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
     sqlite3_db_config(FDb, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
     sqlite3_busy_timeout(FDb, 2000);
-    if (mode != Mode::ReadOnlyImmutable) {
-        try {
+    try {
+        execute(QStringLiteral("PRAGMA cell_size_check=ON"));
+        if (mode != Mode::ReadOnlyImmutable)
             execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        } catch (const DatabaseError&) {
-            close();
-            throw;
-        }
+    } catch (const DatabaseError&) {
+        close();
+        throw;
     }
 }
 
@@ -92,6 +92,13 @@ void SqliteConnection::execute(const QString& sql, const SqlParams& params) {
     }
 }
 
+void SqliteConnection::run(const QString& sql, const std::vector<QVariant>& values) {
+    SqliteStatement statement = prepare(sql);
+    statement.bindValues(values);
+    while (statement.step()) {
+    }
+}
+
 bool SqliteConnection::tryExecute(const QString& sql, const SqlParams& params) noexcept {
     try {
         execute(sql, params);
@@ -103,6 +110,10 @@ bool SqliteConnection::tryExecute(const QString& sql, const SqlParams& params) n
 
 SqliteStatement SqliteConnection::prepare(const QString& sql) {
     return SqliteStatement(*this, sql);
+}
+
+qint64 SqliteConnection::lastInsertRowId() const {
+    return FDb ? sqlite3_last_insert_rowid(FDb) : 0;
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, const QString& sql) : FConnection(connection) {
@@ -128,6 +139,19 @@ void SqliteStatement::bind(const QString& name, const QVariant& value) {
     const int index = sqlite3_bind_parameter_index(FStatement, name.toUtf8().constData());
     if (index == 0)
         throw DatabaseError(QStringLiteral("unknown parameter: ") + name, SQLITE_RANGE, SQLITE_RANGE);
+    bindAt(index, value);
+}
+
+void SqliteStatement::bindValues(const std::vector<QVariant>& values) {
+    if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(FStatement))
+        throw DatabaseError(QStringLiteral("wrong number of values for: ") +
+                                QString::fromUtf8(sqlite3_sql(FStatement)),
+                            SQLITE_RANGE, SQLITE_RANGE);
+    for (size_t i = 0; i < values.size(); ++i)
+        bindAt(static_cast<int>(i) + 1, values[i]);
+}
+
+void SqliteStatement::bindAt(int index, const QVariant& value) {
     int rc = SQLITE_OK;
     switch (value.typeId()) {
     case QMetaType::UnknownType:
@@ -169,6 +193,15 @@ void SqliteStatement::reset() {
 
 int SqliteStatement::columnCount() const {
     return sqlite3_column_count(FStatement);
+}
+
+int SqliteStatement::columnInt(int index) const {
+    return sqlite3_column_int(FStatement, index);
+}
+
+QString SqliteStatement::columnText(int index) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, index));
+    return QString::fromUtf8(text, sqlite3_column_bytes(FStatement, index));
 }
 
 QString SqliteStatement::columnName(int index) const {

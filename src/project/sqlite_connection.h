@@ -28,17 +28,22 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     // Opens the file, accepting double-quoted text literals and keeping a rollback journal
-    // (never a write-ahead log, so the whole database is one file a save can copy).
+    // (never a write-ahead log, so the whole database is one file a save can copy). Every page is
+    // checked as it is read, so a damaged page fails the read instead of giving garbage rows.
     void open(const QString& path, Mode mode = Mode::ReadWriteCreate);
     void close();
     bool isOpen() const { return FDb != nullptr; }
     const QString& path() const { return FPath; }
 
     void execute(const QString& sql, const SqlParams& params = {});
+    // Runs a statement to its end with the values bound to ?1, ?2, ... in order.
+    void run(const QString& sql, const std::vector<QVariant>& values);
     // Like execute, but returns false instead of throwing.
     bool tryExecute(const QString& sql, const SqlParams& params = {}) noexcept;
 
     SqliteStatement prepare(const QString& sql);
+    // The row id of the last row this connection inserted.
+    qint64 lastInsertRowId() const;
 
     // Writes a consistent copy of the database at source to target (which must not exist) through
     // SQLite's backup, under a read lock: rows still in a write-ahead log are included, and a writer
@@ -66,6 +71,8 @@ public:
     // null as NULL, everything else as text.
     void bind(const QString& name, const QVariant& value);
     void bindAll(const SqlParams& params);
+    // Binds the values to the parameters ?1, ?2, ... in order.
+    void bindValues(const std::vector<QVariant>& values);
 
     // Advances to the next row; false when the statement is done.
     bool step();
@@ -76,8 +83,12 @@ public:
     QString columnName(int index) const;
     // The column of the current row: qlonglong, double, QString, QByteArray or null.
     QVariant columnValue(int index) const;
+    int columnInt(int index) const;
+    QString columnText(int index) const;
 
 private:
+    void bindAt(int index, const QVariant& value);
+
     SqliteConnection& FConnection;
     sqlite3_stmt* FStatement = nullptr;
 };

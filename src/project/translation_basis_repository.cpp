@@ -1,5 +1,7 @@
 #include "project/translation_basis_repository.h"
 
+#include "project/sqlite_transaction.h"
+
 #include <QCryptographicHash>
 
 namespace {
@@ -9,29 +11,6 @@ bool tableExists(SqliteConnection& connection) {
         QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'translation_basis'"));
     return statement.step();
 }
-
-// Rolls the statements of one step back unless they all succeeded.
-class Transaction {
-public:
-    explicit Transaction(SqliteConnection& connection) : FConnection(connection) {
-        FConnection.execute(QStringLiteral("BEGIN"));
-    }
-    ~Transaction() {
-        if (FOpen)
-            FConnection.tryExecute(QStringLiteral("ROLLBACK"));
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    void commit() {
-        FConnection.execute(QStringLiteral("COMMIT"));
-        FOpen = false;
-    }
-
-private:
-    SqliteConnection& FConnection;
-    bool FOpen = true;
-};
 
 } // namespace
 
@@ -60,7 +39,7 @@ QString TranslationBasisRepository::upgrade() {
     FAvailable = false;
     try {
         if (!tableExists(FConnection)) {
-            Transaction transaction(FConnection);
+            SqliteTransaction transaction(FConnection);
             FConnection.execute(createTableStatement());
             recordExistingTranslations();
             transaction.commit();

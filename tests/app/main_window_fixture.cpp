@@ -59,7 +59,7 @@ void MainWindowTest::openSample() {
 void MainWindowTest::execute(const QString& projectFile, const QString& sql) {
     ProjectSession session(nullptr);
     ASSERT_TRUE(session.openDocument(projectFile));
-    session.database().sqlExecute(sql);
+    session.database().connection().execute(sql);
     ASSERT_TRUE(session.saveDocument());
     session.closeDocument();
 }
@@ -73,8 +73,8 @@ QString MainWindowTest::readValue(const QString& projectFile, int id) {
     ProjectSession session(nullptr);
     if (!session.openDocument(copy))
         return QStringLiteral("<cannot open>");
-    session.database().sqlQuery(QStringLiteral("SELECT value FROM content WHERE id = %1").arg(id));
-    const QString value = session.database().getString(QStringLiteral("value"));
+    const std::optional<ContentRecord> row = session.database().content().find(id);
+    const QString value = row ? row->value : QString();
     session.closeDocument();
     return value;
 }

@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, shutdown_storesGeometryAndTreeWidth) {
 
 TEST_F(MainWindowTest, errorReachingACommand_isShownAndGoesNoFurther) {
     openSample();
-    window().session().database().sqlExecute(QStringLiteral("DROP TABLE content"));
+    window().session().database().connection().execute(QStringLiteral("DROP TABLE content"));
     trigger("actInsertItem");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(window().isVisible());

@@ -38,11 +38,10 @@ TEST(ShippedDemo, guideInGroupsWithGermanCompleteAndFrenchNot) {
     session.setIdLanguageTranslate(240);
     EXPECT_LT(session.statistics().translateDocsCompleted(), session.statistics().totalDocs());
 
-    session.database().sqlQuery(QStringLiteral("SELECT filename FROM images ORDER BY id"));
-    int images = 0;
-    for (; !session.database().query().eof(); session.database().query().next(), ++images)
-        EXPECT_TRUE(QFile::exists(session.database().getString(QStringLiteral("filename"))));
-    EXPECT_EQ(images, 3);
+    const std::vector<ImageRecord> images = session.database().images().all();
+    for (const ImageRecord& image : images)
+        EXPECT_TRUE(QFile::exists(image.filename));
+    EXPECT_EQ(images.size(), 3u);
     session.closeDocument();
 }
 

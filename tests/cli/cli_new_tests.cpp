@@ -1,7 +1,7 @@
 #include "cli_runner.h"
 
 #include "project/project_session.h"
-#include "project/sql_query.h"
+#include "project/sqlite_connection.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,15 +18,19 @@ TEST(CliNew, createsTheProjectAsTheNewCommandDoes) {
 
     SqliteConnection connection;
     connection.open(file, SqliteConnection::Mode::ReadOnlyImmutable);
-    SqlQuery query;
-    query.open(connection,
-               "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence'");
-    EXPECT_EQ(query.fieldInt("n"), 5);
-    query.open(connection,
-               "SELECT group_concat(id || ':' || value, ',') AS v FROM content WHERE idOwner = -1");
-    EXPECT_EQ(query.fieldString("v"), "5:Guide,6:About,7:,8:");
-    query.open(connection, "SELECT group_concat(idKey || ':' || intValue, ',') AS v FROM options");
-    EXPECT_EQ(query.fieldString("v"), "defLanguage:260,extendedMarkdown:1");
+    const auto rows = [&connection](const char* sql) {
+        SqliteStatement statement = connection.prepare(QString::fromUtf8(sql));
+        QStringList result;
+        while (statement.step())
+            result << statement.columnText(0);
+        return result;
+    };
+    EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence'"),
+              QStringList{"5"});
+    EXPECT_EQ(rows("SELECT group_concat(id || ':' || value, ',') FROM content WHERE idOwner = -1"),
+              QStringList{"5:Guide,6:About,7:,8:"});
+    EXPECT_EQ(rows("SELECT idKey || ':' || intValue FROM options"),
+              (QStringList{"defLanguage:260", "extendedMarkdown:1"}));
 }
 
 TEST(CliNew, refusesBadInputWithAMessage) {

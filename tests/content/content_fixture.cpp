@@ -3,6 +3,7 @@
 #include "content/toc_text.h"
 #include "content/tree_node_search.h"
 #include "project/document_properties.h"
+#include "project/project_schema.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -35,7 +36,7 @@ QString ContentFixture::handMadeFile(const QStringList& statements, const QStrin
     const QString path = folder.filePath(name);
     SqliteConnection connection;
     connection.open(path);
-    for (const QString& statement : ProjectSession::createTableStatements())
+    for (const QString& statement : ProjectSchema::createTableStatements())
         connection.execute(statement);
     connection.execute(
         QStringLiteral("INSERT INTO options (idKey, intValue, txtValue) VALUES (\"defLanguage\", %1, \"\")")

@@ -57,7 +57,8 @@ TEST_F(EditingStateTest, savingUnchangedTextsWritesNothingButOneKeyCounts) {
 }
 
 TEST_F(EditingStateTest, sameItemDoesNothingUntilAReloadIsAsked) {
-    session->database().sqlExecute(QStringLiteral("UPDATE content SET value = \"outside\" WHERE id = 1"));
+    session->database().connection().execute(
+        QStringLiteral("UPDATE content SET value = \"outside\" WHERE id = 1"));
     select(1);
     EXPECT_EQ(sourceValue.text(), QStringLiteral("Group 1 information"));
     session->reloadCurrentItem();

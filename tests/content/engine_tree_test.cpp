@@ -2,7 +2,6 @@
 
 #include "content/engine_tree.h"
 #include "content_fixture.h"
-#include "project/sql_query.h"
 
 namespace {
 
@@ -20,7 +19,19 @@ QString row(int id, int owner, int type, int sort, const QString& title,
 // Every hand-made file has one variable, so that opening adds none.
 const QString variable = row(100, -1, 1, 1, QStringLiteral("V"));
 
-using EngineTreeTest = ContentFixture;
+class EngineTreeTest : public ContentFixture {
+protected:
+    // The content rows of the open project in the order the clause gives.
+    std::vector<ContentRecord> records(const QString& clause) {
+        SqliteStatement rows = session->database().connection().prepare(
+            QStringLiteral("SELECT id, idOwner, sortPosition, idType, title, value FROM content ") + clause);
+        std::vector<ContentRecord> result;
+        while (rows.step())
+            result.push_back({rows.columnInt(0), rows.columnInt(1), rows.columnInt(2), rows.columnInt(3),
+                              rows.columnText(4), rows.columnText(5)});
+        return result;
+    }
+};
 
 TEST_F(EngineTreeTest, newProjectShowsGroupsDocumentsAndVariables) {
     open(newProjectFile());
@@ -79,12 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTreeTest, equalPositionsReverseTheQueryOrder) {
     open(handMadeFile({variable, row(1, 0, 0, 1, "first"), row(2, 0, 0, 1, "second"), row(3, 1, 0, 1, "c1"),
                        row(4, 1, 0, 1, "c2")}));
-    SqlQuery query;
-    query.open(session->database().connection(),
-               QStringLiteral("SELECT * FROM content ORDER BY sortPosition DESC, id ASC"));
     TEngineTree loader(session->tree());
-    loader.readFromDB(query);
-    EXPECT_FALSE(query.isActive());
+    loader.readRows(records(QStringLiteral("ORDER BY sortPosition DESC, id ASC")));
     EXPECT_EQ(loader.nodeUnsorted(), nullptr);
     EXPECT_EQ(toc(), (QStringList{"second #2", "first #1", "  c2 #4", "  c1 #3", "[Project variables]",
                                   "  V #100"}));
@@ -93,9 +100,7 @@ TEST_F(EngineTreeTest, equalPositionsReverseTheQueryOrder) {
 
 TEST_F(EngineTreeTest, emptyContentGivesTheFolderAlone) {
     open(handMadeFile({variable}));
-    SqlQuery query;
-    query.open(session->database().connection(), QStringLiteral("SELECT * FROM content WHERE id < 0"));
-    TEngineTree(session->tree()).readFromDB(query);
+    TEngineTree(session->tree()).readRows(records(QStringLiteral("WHERE id < 0")));
     EXPECT_EQ(toc(), QStringList{"[Project variables]"});
 }
 

@@ -18,7 +18,7 @@ TEST_F(ContentFixture, languagesAreListedInTheOrderAddedAndDeletedById) {
     EXPECT_TRUE(session->isModifedProject());
     ASSERT_TRUE(session->addProjectLanguage(french));
     ASSERT_TRUE(session->addProjectLanguage(german));
-    session->database().sqlExecute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (7)"));
+    session->database().connection().execute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (7)"));
     EXPECT_EQ(titles(session->projectLanguages()),
               (QStringList{"German (Germany)", "French (France)", "German (Germany)"}));
     EXPECT_EQ(session->projectLanguages().front().idLanguage(), german);

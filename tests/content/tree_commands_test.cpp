@@ -3,6 +3,8 @@
 
 #include "content_fixture.h"
 
+#include <functional>
+
 namespace {
 
 // A new project: Group-1 (1) with Document-1 (3), Group-2 (2) with Document-2 (4), the folder with
@@ -90,7 +92,7 @@ TEST_F(ContentFixture, commandsWithoutAProjectDoNothing) {
 }
 
 TEST_F(TreeCommandsTest, deleteRemovesChildrenWithTranslationsAndLeavesGrandchildrenOrphaned) {
-    session->database().sqlExecute(QStringLiteral(
+    session->database().connection().execute(QStringLiteral(
         "INSERT INTO translates (idLanguage, idOwner, title, value) VALUES (260, 1, \"a\", \"b\"), "
         "(260, 2, \"a\", \"b\"), (260, 3, \"a\", \"b\"), (260, 4, \"a\", \"b\")"));
     pick(2);
@@ -239,6 +241,56 @@ TEST_F(TreeCommandsTest, droppedItemKeepsItsOldPositionAmongItsNewSiblings) {
     saveAndReopen();
     EXPECT_EQ(toc().mid(0, 4),
               (QStringList{"Group-1 #1", "  Document-2 #4", "  Document-1 #3", "Group-2 #2"}));
+}
+
+} // namespace
+
+namespace {
+
+// A command whose write fails changes neither the tree nor the file, and is reported as an error.
+TEST_F(TreeCommandsTest, failingWriteLeavesTreeAndFileAsTheyWere) {
+    session->database().connection().execute(QStringLiteral(
+        "INSERT INTO translates (idLanguage, idOwner, title, value) VALUES (260, 3, 'a', 'b')"));
+    // Every content write may start; the last statement of each command is refused, so a command
+    // that left its first statements standing would show in the rows.
+    for (const char* trigger :
+         {"CREATE TRIGGER noInsert AFTER INSERT ON content BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+          "CREATE TRIGGER noTranslationDelete BEFORE DELETE ON translates BEGIN SELECT RAISE(ABORT, "
+          "'disk full'); END",
+          "CREATE TRIGGER noRenumber BEFORE UPDATE OF sortPosition ON content BEGIN SELECT RAISE(ABORT, "
+          "'disk full'); END"})
+        session->database().connection().execute(QString::fromUtf8(trigger));
+    const QStringList tocBefore = toc();
+    const QString allRows = QStringLiteral("SELECT * FROM content UNION ALL SELECT id, idLanguage, idOwner, "
+                                           "idType, title, value, keywords, 0, 0, 0, 0 FROM translates");
+    const QStringList rowsBefore = rows(allRows);
+
+    const struct {
+        const char* name;
+        int pick;
+        std::function<void()> command;
+    } commandCases[] = {
+        {"insert", 1, [this] { commands().insertItem(); }},
+        {"delete", 1, [this] { commands().deleteSelectedItem(); }},
+        {"down", 1, [this] { commands().moveDown(); }},
+        {"up", 2, [this] { commands().moveUp(); }},
+        {"left", 3, [this] { commands().moveLeft(); }},
+        {"right", 2, [this] { commands().moveRight(); }},
+        {"drop", 4, [this] { commands().dropItem(find(4), find(1)); }},
+    };
+    for (const auto& c : commandCases) {
+        pick(c.pick);
+        try {
+            c.command();
+            ADD_FAILURE() << c.name << " reported no error";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("disk full")) << c.name;
+        }
+        EXPECT_EQ(toc(), tocBefore) << c.name;
+        EXPECT_EQ(rows(allRows), rowsBefore) << c.name;
+        EXPECT_TREE_SOUND(session->tree());
+    }
+    EXPECT_FALSE(session->isModifedProject());
 }
 
 } // namespace

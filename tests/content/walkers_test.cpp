@@ -53,7 +53,7 @@ protected:
     }
 
     void readMarks(int language) {
-        TTranslationScanner(session->tree()).readTranslation(session->database(), language);
+        TTranslationScanner(session->tree()).readTranslation(session->database().translations(), language);
         TNodeImages(session->tree()).UpdateImages();
     }
 };

@@ -23,7 +23,7 @@ protected:
 
     // Registers images through the database before the window loads its list.
     void addImage(const QString& path, const QString& altText = {}) {
-        session.database().addImageFile(path, QFileInfo(path).fileName(), altText);
+        session.database().images().insert(path, QFileInfo(path).fileName(), altText);
     }
 
     TFormImgManager& shown() {
@@ -39,14 +39,13 @@ protected:
     }
 
     QString storedAltText(int id) {
-        session.database().sqlQuery(QStringLiteral("SELECT altText FROM images WHERE id = %1").arg(id));
-        return session.database().getString(QStringLiteral("altText"));
+        for (const ImageRecord& image : session.database().images().all())
+            if (image.id == id)
+                return image.altText;
+        return QStringLiteral("<no image>");
     }
 
-    int storedImages() {
-        session.database().sqlQuery(QStringLiteral("SELECT count(*) AS n FROM images"));
-        return session.database().getInteger(QStringLiteral("n"));
-    }
+    int storedImages() { return static_cast<int>(session.database().images().all().size()); }
 
     TFormImgManager manager{dialogs};
     int changes = 0;
@@ -183,9 +182,10 @@ TEST_F(ImageManagerTest, replace_pointsTheRecordAtTheNewFileAndKeepsTheCaption) 
     QTest::mouseClick(m.btnReplace, Qt::LeftButton);
     EXPECT_EQ(m.edSourceFile->text(), replacement);
     EXPECT_EQ(m.ListViewImages->item(0)->text(), QStringLiteral("old.png"));
-    session.database().sqlQuery(QStringLiteral("SELECT filename, title FROM images WHERE id = 1"));
-    EXPECT_EQ(session.database().getString(QStringLiteral("filename")), replacement);
-    EXPECT_EQ(session.database().getString(QStringLiteral("title")), QStringLiteral("new.gif.png"));
+    const ImageRecord image = session.database().images().all().at(0);
+    EXPECT_EQ(image.id, 1);
+    EXPECT_EQ(image.filename, replacement);
+    EXPECT_EQ(image.title, QStringLiteral("new.gif.png"));
     EXPECT_EQ(changes, 1);
 }
 

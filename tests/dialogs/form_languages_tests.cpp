@@ -131,7 +131,7 @@ TEST_F(LanguagesWindowTest, chooseAndClose_endTheWindowWithTheirResults) {
 }
 
 TEST_F(LanguagesWindowTest, failingStatement_isShownAndTheWindowStays) {
-    session.database().sqlExecute(QStringLiteral("DROP TABLE languages"));
+    session.database().connection().execute(QStringLiteral("DROP TABLE languages"));
     pickNext(260);
     QTest::mouseClick(window.btnNewLanguage, Qt::LeftButton);
     ASSERT_FALSE(dialogs.messages.isEmpty());

@@ -68,12 +68,11 @@ protected:
     }
     void TearDown() override { qunsetenv("SOURCE_DATE_EPOCH"); }
 
-    void sql(const QString& statement) { session.database().sqlExecute(statement); }
+    void sql(const QString& statement) { session.database().connection().execute(statement); }
 
     // Loads the tree as the program does after opening, then runs one export.
     bool runExport() {
-        session.database().sqlQuery("SELECT * FROM content ORDER BY sortPosition DESC");
-        TEngineTree(tree).readFromDB(session.database().query());
+        TEngineTree(tree).readFromDB(session.database().content());
         THTMLDocsExport exporter(tree, data, session.database());
         exporter.setMessageSink(&messages);
         const bool done = exporter.generateHTML();

@@ -154,8 +154,7 @@ TEST_F(ExporterTest, folderWithoutFinalSeparator_keepsEveryFileInside) {
 
 TEST_F(ExporterTest, progressCallback_canStopTheRunBetweenTopics) {
     sql("INSERT INTO languages (idLanguage) VALUES (260)");
-    session.database().sqlQuery("SELECT * FROM content ORDER BY sortPosition DESC");
-    TEngineTree(tree).readFromDB(session.database().query());
+    TEngineTree(tree).readFromDB(session.database().content());
     THTMLDocsExport exporter(tree, data, session.database());
     QList<ExportProgress> seen;
     exporter.setProgressCallback([&](const ExportProgress& progress) {

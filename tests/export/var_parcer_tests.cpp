@@ -42,9 +42,7 @@ protected:
             file.open(QIODevice::WriteOnly);
             file.write(bytes);
         }
-        session.database().addImageFile(path, QFileInfo(path).fileName(), "alt");
-        session.database().sqlQuery("SELECT max(id) AS id FROM images");
-        return session.database().getInteger("id");
+        return session.database().images().insert(path, QFileInfo(path).fileName(), "alt");
     }
 
     QTemporaryDir folder;
@@ -54,7 +52,7 @@ protected:
 } // namespace
 
 TEST_F(VarParcerTest, badReferences_becomeUnknownOrNotFound) {
-    TVarParcer parser(session.database());
+    TVarParcer parser(session.database().images());
     struct Case {
         const char* text;
         const char* expected;
@@ -76,7 +74,7 @@ TEST_F(VarParcerTest, badReferences_becomeUnknownOrNotFound) {
 
 TEST_F(VarParcerTest, previewMode_pointsAtTheStoredFile) {
     const int id = addImage(folder.filePath("my pics/Logo.PNG"));
-    TVarParcer parser(session.database());
+    TVarParcer parser(session.database().images());
     EXPECT_EQ(parser.parceBeforeRender(QString("x ![L]({img-id:%1}) y ![M]({img-id:%1})").arg(id), false),
               QString("x ![L](file://%1) y ![M](file://%1)").arg(folder.filePath("my%20pics/Logo.PNG")));
 }
@@ -86,7 +84,7 @@ TEST_F(VarParcerTest, exportMode_copiesEachImageOnceUnderItsExportedName) {
     const int missing = addImage(folder.filePath("gone.png"), QByteArray());
     const QString out = folder.filePath("out");
     ExportImageCache cache;
-    TVarParcer parser(session.database(), &cache);
+    TVarParcer parser(session.database().images(), &cache);
     parser.setBaseFolder(out, true);
     EXPECT_TRUE(QFileInfo(out).isDir());
     EXPECT_EQ(
@@ -103,12 +101,12 @@ TEST_F(VarParcerTest, exportMode_copiesEachImageOnceUnderItsExportedName) {
     source.open(QIODevice::WriteOnly);
     source.write(jpeg + "-new");
     source.close();
-    TVarParcer sameRun(session.database(), &cache);
+    TVarParcer sameRun(session.database().images(), &cache);
     sameRun.setBaseFolder(out, false);
     sameRun.parceBeforeRender(QString("({img-id:%1})").arg(id), true);
     copy.seek(0);
     EXPECT_EQ(copy.readAll(), jpeg);
-    TVarParcer nextRun(session.database());
+    TVarParcer nextRun(session.database().images());
     nextRun.setBaseFolder(out + "/", false);
     nextRun.parceBeforeRender(QString("({img-id:%1})").arg(id), true);
     copy.close();
@@ -120,7 +118,7 @@ TEST_F(VarParcerTest, exportMode_keepsAnImageThatIsItsOwnExportCopy) {
     const QString out = folder.filePath("out");
     const int id = addImage(out + "/images/img1.png", "self");
     ASSERT_EQ(id, 1);
-    TVarParcer parser(session.database());
+    TVarParcer parser(session.database().images());
     parser.setBaseFolder(out, true);
     EXPECT_EQ(parser.parceBeforeRender("({img-id:1})", true), "(images/img1.png)");
     QFile copy(out + "/images/img1.png");
@@ -136,7 +134,7 @@ TEST_F(VarParcerTest, exportedName_takesTheExtensionFromTheFileNameOnly) {
 }
 
 TEST_F(VarParcerTest, atMost999ReferencesOfOneTextAreRewritten) {
-    TVarParcer parser(session.database());
+    TVarParcer parser(session.database().images());
     const QString text = QString("({img-id:0})").repeated(1000);
     const QString result = parser.parceBeforeRender(text, false);
     EXPECT_EQ(result, QString("(unknown-image:0)").repeated(999) + "({img-id:0})");
@@ -146,7 +144,7 @@ TEST_F(VarParcerTest, failedCopy_endsTheRunWithAnError) {
     const int id = addImage(folder.filePath("x.png"));
     const QString out = folder.filePath("out");
     QDir().mkpath(out + "/images/img" + QString::number(id) + ".png/blocked"); // a folder where the copy goes
-    TVarParcer parser(session.database());
+    TVarParcer parser(session.database().images());
     parser.setBaseFolder(out, true);
     EXPECT_THROW(parser.parceBeforeRender(QString("({img-id:%1})").arg(id), true), ExportError);
 }
@@ -181,10 +179,9 @@ TEST_F(VarParcerTest, exportMode_copiesOnlyRegularImageFilesAndSaysWhyOthersAreS
     for (const auto& c : cases) {
         const QString path = QDir(project).absoluteFilePath(c.stored);
         const int id = addImage(path, c.bytes);
-        session.database().sqlExecute(
-            QString("UPDATE images SET filename = '%1' WHERE id = %2").arg(c.stored).arg(id));
+        session.database().connection().run("UPDATE images SET filename = ?1 WHERE id = ?2", {c.stored, id});
         messages.texts.clear();
-        TVarParcer parser(session.database());
+        TVarParcer parser(session.database().images());
         parser.setBaseFolder(out, true);
         parser.setProjectFolder(project);
         parser.setMessageSink(&messages);

@@ -1,28 +1,18 @@
 #include "project/engine_database.h"
 #include "project/project_options.h"
+#include "project/sqlite_transaction.h"
 #include "project_fixture.h"
 
 namespace {
 
-// An open project whose database the tests use directly.
+// An open project whose repositories the tests use directly.
 class OpenProjectTest : public ProjectTest {
 protected:
     void SetUp() override {
         file = makeProject();
         ASSERT_TRUE(session.openDocument(file));
     }
-    QStringList rows(const QString& sql) {
-        SqlQuery query;
-        query.open(db().connection(), sql);
-        QStringList result;
-        for (; !query.eof(); query.next()) {
-            QStringList cells;
-            for (int i = 0; i < query.columnCount(); ++i)
-                cells << query.value(i).toString();
-            result << cells.join('|');
-        }
-        return result;
-    }
+    QStringList rows(const QString& sql) { return rowsOf(db().connection(), sql); }
     TEngineDatabase& db() { return session.database(); }
 
     QString file;
@@ -31,73 +21,95 @@ protected:
 
 } // namespace
 
-TEST_F(OpenProjectTest, sqlQuery_failure_showsTheStatementAndLeavesNoRecords) {
-    db().sqlQuery("SELECT * FROM content");
-    EXPECT_FALSE(db().isEmptyRecords());
-    db().sqlQuery("SELECT * FROM nowhere");
-    EXPECT_TRUE(db().isEmptyRecords());
-    EXPECT_EQ(messages.texts, QStringList{"Can not open SQL query: SELECT * FROM nowhere"});
-    EXPECT_THROW(db().sqlExecute("UPDATE nowhere SET a = 1"), DatabaseError);
+TEST_F(OpenProjectTest, failingReads_throwSqlitesMessageAndCodesInsteadOfAnEmptyResult) {
+    db().connection().execute("ALTER TABLE languages RENAME TO old_languages");
+    try {
+        db().languages().all();
+        FAIL() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.message(), "no such table: languages");
+        EXPECT_EQ(error.code(), 1);
+    }
+    db().connection().execute("DROP TABLE images");
+    EXPECT_THROW(db().images().all(), DatabaseError);
+    EXPECT_THROW(db().images().insert("a", "b", "c"), DatabaseError);
+    EXPECT_TRUE(messages.texts.isEmpty()) << "a failure is the caller's to tell";
 }
 
-TEST_F(OpenProjectTest, fields_readByNameFromTheCurrentRow) {
-    db().sqlQuery(TEngineDatabase::BuildSQLSelectByID("content", 3, "id"));
-    EXPECT_EQ(db().getString("title"), "Document-1");
-    EXPECT_EQ(db().getInteger("idOwner", 99), 1);
-    EXPECT_THROW(db().getString("nosuchfield"), DatabaseError);
+TEST_F(OpenProjectTest, inserts_returnTheRowIdsTheyWrote) {
+    // A higher id written earlier must not be taken for the new row's id.
+    db().connection().execute("INSERT INTO translates (id, idLanguage, idOwner, title, value) "
+                              "VALUES (50, 260, 4, 'x', 'y')");
+    EXPECT_EQ(db().translations().insert(260, 3, 0, "T", "V"), 51);
+    db().connection().execute("DELETE FROM translates WHERE id = 50");
+    EXPECT_EQ(db().translations().insert(260, 2, 0, "T", "V"), 52);
+    EXPECT_EQ(db().content().insertItem("New", "", 3, 0), 9);
+    EXPECT_EQ(db().content().insertVariable("V", "v", 5), 10);
+    EXPECT_EQ(db().images().insert("/a.png", "a.png", ""), 1);
+    EXPECT_EQ(db().languages().insert(260), 1);
+    EXPECT_EQ(db().options().insert("k", optionTypeInt, 1, ""), 3); // after defLanguage and extendedMarkdown
+    EXPECT_EQ(rows("SELECT title, value, sortPosition, idOwner, idType FROM content WHERE id >= 9"),
+              (QStringList{"New||3|0|0", "V|v|5|-1|1"}));
 }
 
 TEST_F(OpenProjectTest, deleteContentItem_removesTheRowAndItsTranslationsOnly) {
-    db().insertTranslation("T", "V", 3, 260, 0);
-    db().insertTranslation("T", "V", 4, 260, 0);
-    EXPECT_TRUE(db().deleteContentItem(3));
+    db().translations().insert(260, 3, 0, "T", "V");
+    db().translations().insert(260, 4, 0, "T", "V");
+    db().deleteContentItem(3);
     EXPECT_TRUE(rows("SELECT id FROM content WHERE id = 3").isEmpty());
     EXPECT_EQ(rows("SELECT idOwner FROM translates"), QStringList{"4"});
-    EXPECT_TRUE(db().deleteContentItem(999)) << "an id that does not exist is no failure";
+    db().deleteContentItem(999); // an id that does not exist is no failure
     EXPECT_EQ(rows("SELECT count(*) FROM content"), QStringList{"7"});
 }
 
-TEST_F(OpenProjectTest, parameterStatements_storeTextsExactly) {
+TEST_F(OpenProjectTest, boundValues_storeTextsExactly) {
     const QString tricky = "He said \"title\"; DROP TABLE content; -- ' \u00a0\u2028";
-    db().updateSource(false, "title", false, tricky, 3);
+    db().content().updateSource(3, "title", tricky);
     EXPECT_EQ(rows("SELECT title, value FROM content WHERE id = 3"), QStringList{"title|" + tricky});
+    EXPECT_EQ(db().content().find(3)->value, tricky);
 
-    db().insertTranslation("Titel", "Wert", 3, 260, 0);
-    db().updateTranslation(false, "ignored", true, "neu", 3, 260);
+    db().translations().insert(260, 3, 0, "Titel", "Wert");
+    db().translations().updateValue(3, 260, "neu");
     EXPECT_EQ(rows("SELECT title, value, idType FROM translates"), QStringList{"Titel|neu|0"});
-    db().updateTranslation(true, "T2", false, "v2", 3, 260);
+    db().translations().updateTitleAndValue(3, 260, "T2", "v2");
     EXPECT_EQ(rows("SELECT title, value FROM translates"), QStringList{"T2|v2"});
+
+    // A text equal to a column name is stored as that text.
+    const int image = db().images().insert("/p/a \"b\".png", "a.png", "alt");
+    db().images().updateAltText(image, "title");
+    db().images().updateFile(image, "filename", "altText");
+    EXPECT_EQ(rows("SELECT filename, title, altText FROM images"), QStringList{"filename|altText|title"});
+    db().content().updateVariableValue("PROJECT_URL", "value");
+    EXPECT_EQ(db().content().findVariable("PROJECT_URL"), 8);
+    EXPECT_EQ(rows("SELECT value FROM content WHERE id = 8"), QStringList{"value"});
 }
 
-TEST_F(OpenProjectTest, addRows_writeTheGivenKindsAndAppendDuplicates) {
-    db().addOptionsInt("k", 7);
-    db().addOptionsInt("k", 8);
-    db().addOptionsBool("b", true);
-    db().addOptionsString("s", "x\"y");
-    EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 2"),
-              (QStringList{"0|k|7|", "0|k|8|", "1|b|1|", "2|s|0|x\"y"}));
-    db().addImageFile("/p/a \"b\".png", "a.png", "alt");
-    EXPECT_EQ(rows("SELECT filename, title, altText FROM images"), QStringList{"/p/a \"b\".png|a.png|alt"});
-    db().UpdateNodeOwnerID(3, 2);
-    db().UpdateNodeSortPosition(3, 5);
+TEST_F(OpenProjectTest, transaction_rollsBackWhenNotCommitted) {
+    try {
+        SqliteTransaction transaction(db().connection());
+        db().content().updateOwner(3, 2);
+        db().content().updateSortPosition(3, 5);
+        db().images().all(); // fine
+        db().connection().execute("SELECT * FROM nowhere");
+        transaction.commit();
+    } catch (const DatabaseError&) {
+    }
+    EXPECT_EQ(rows("SELECT idOwner, sortPosition FROM content WHERE id = 3"), QStringList{"1|1"});
+    {
+        SqliteTransaction transaction(db().connection());
+        db().content().updateOwner(3, 2);
+        db().content().updateSortPosition(3, 5);
+        transaction.commit();
+    }
     EXPECT_EQ(rows("SELECT idOwner, sortPosition FROM content WHERE id = 3"), QStringList{"2|5"});
-}
-
-TEST_F(OpenProjectTest, boundUpdate_storesATextThatNamesAColumn) {
-    db().addImageFile("/p/a.png", "a.png", "alt");
-    TSQLHelper helper;
-    helper.add("altText", QString("title"));
-    helper.add("title", QString("filename"));
-    db().sqlExecute(helper.asUpdateBound("images", TEngineDatabase::BuildIDFilter(1, "id")));
-    EXPECT_EQ(rows("SELECT altText, title FROM images"), QStringList{"title|filename"});
 }
 
 TEST_F(OpenProjectTest, options_readByKeyTheLastRowWins) {
     TProjectOptions& options = session.projectOptions();
-    db().addOptionsInt("defLanguage", 3);
-    db().addOptionsInt("defLanguage", 5);
+    db().options().insert("defLanguage", optionTypeInt, 3, "");
+    db().options().insert("defLanguage", optionTypeInt, 5, "");
     for (int i = 0; i < 3; ++i)
-        db().addOptionsInt("idFocused", 10 + i);
+        db().options().insert("idFocused", optionTypeInt, 10 + i, "");
     options.readOptions();
     EXPECT_EQ(options.idLanguageSource(), 5);
     EXPECT_EQ(options.idFocused(), 12);
@@ -123,10 +135,10 @@ TEST_F(OpenProjectTest, options_updateTheFirstRowOrInsertOne) {
 
 TEST_F(OpenProjectTest, readOptions_startsFromZeroForEveryProject) {
     TProjectOptions& options = session.projectOptions();
-    db().addOptionsInt("idFocused", 4);
+    db().options().insert("idFocused", optionTypeInt, 4, "");
     options.readOptions();
     EXPECT_EQ(options.idFocused(), 4);
-    db().sqlExecute("DELETE FROM options");
+    db().connection().execute("DELETE FROM options");
     options.readOptions();
     EXPECT_EQ(options.idFocused(), 0);
     EXPECT_EQ(options.idLanguageSource(), 0);

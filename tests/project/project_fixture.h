@@ -3,7 +3,6 @@
 
 #include "project/document_properties.h"
 #include "project/project_session.h"
-#include "project/sql_query.h"
 #include "settings/message_sink.h"
 
 #include <QFile>
@@ -31,20 +30,24 @@ inline QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The rows of a query, each row's columns joined by "|".
+inline QStringList rowsOf(SqliteConnection& connection, const QString& sql) {
+    SqliteStatement statement = connection.prepare(sql);
+    QStringList rows;
+    while (statement.step()) {
+        QStringList cells;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            cells << statement.columnValue(i).toString();
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
 // The rows of a query on a file, each row's columns joined by "|", read without changing the file.
 inline QStringList rowsOf(const QString& path, const QString& sql) {
     SqliteConnection connection;
     connection.open(path, SqliteConnection::Mode::ReadOnlyImmutable);
-    SqlQuery query;
-    query.open(connection, sql);
-    QStringList rows;
-    for (; !query.eof(); query.next()) {
-        QStringList cells;
-        for (int i = 0; i < query.columnCount(); ++i)
-            cells << query.value(i).toString();
-        rows << cells.join('|');
-    }
-    return rows;
+    return rowsOf(connection, sql);
 }
 
 class ProjectTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "project/file_open_helper.h"
+#include "project/project_schema.h"
 #include "project_fixture.h"
 #include "small_disk.h"
 
@@ -8,7 +9,7 @@
 
 TEST_F(ProjectTest, create_writesTheFiveTablesTheSampleRowsAndTheDefaultLanguage) {
     const QString file = makeProject();
-    QStringList expected = ProjectSession::createTableStatements();
+    QStringList expected = ProjectSchema::createTableStatements();
     expected.insert(1, "CREATE TABLE sqlite_sequence(name,seq)");
     EXPECT_EQ(rowsOf(file, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL"), expected);
     EXPECT_EQ(
@@ -22,7 +23,7 @@ TEST_F(ProjectTest, create_writesTheFiveTablesTheSampleRowsAndTheDefaultLanguage
     EXPECT_EQ(rowsOf(file, "SELECT (SELECT count(*) FROM translates) + (SELECT count(*) FROM languages) + "
                            "(SELECT count(*) FROM images)"),
               QStringList{"0"});
-    EXPECT_TRUE(ProjectSession::createTableStatements()[0].contains("(\t\"id\"\tINTEGER,\t\"sortPosition\""));
+    EXPECT_TRUE(ProjectSchema::createTableStatements()[0].contains("(\t\"id\"\tINTEGER,\t\"sortPosition\""));
 }
 
 TEST_F(ProjectTest, create_refusesAnExistingFileAndResolvesRelativeNames) {
@@ -56,7 +57,7 @@ TEST_F(ProjectTest, open_worksOnAWorkingCopyAndCloseWithoutSaveKeepsTheFile) {
     EXPECT_EQ(session.fileHelper().DocumentFilename(), file + "~");
     EXPECT_TRUE(QFileInfo::exists(file + "~"));
 
-    session.database().updateSource(true, "Changed", true, "Changed", 1);
+    session.database().content().updateSource(1, "Changed", "Changed");
     session.closeDocument();
     EXPECT_FALSE(session.isDocumentOpened());
     EXPECT_FALSE(QFileInfo::exists(file + "~"));
@@ -69,7 +70,7 @@ TEST_F(ProjectTest, save_putsTheWorkingCopyInPlaceAndLeavesNoTransferFile) {
     const QString file = makeProject();
     ProjectSession session(&messages);
     ASSERT_TRUE(session.openDocument(file));
-    session.database().updateSource(true, "Saved", true, "Body", 1);
+    session.database().content().updateSource(1, "Saved", "Body");
     session.setProjectModified(true);
     ASSERT_TRUE(session.saveDocument());
     EXPECT_FALSE(session.isModifedProject());
@@ -77,7 +78,7 @@ TEST_F(ProjectTest, save_putsTheWorkingCopyInPlaceAndLeavesNoTransferFile) {
     EXPECT_FALSE(QFileInfo::exists(file + ".temp"));
 
     // The project stays open and can be saved again.
-    session.database().updateSource(true, "Again", true, "Body", 1);
+    session.database().content().updateSource(1, "Again", "Body");
     ASSERT_TRUE(session.saveDocument());
     session.closeDocument();
     EXPECT_EQ(rowsOf(file, "SELECT title FROM content WHERE id = 1"), QStringList{"Again"});
@@ -91,7 +92,7 @@ TEST_F(ProjectTest, save_onAFullDisk_reportsAndKeepsTheProjectAndTheWorkingCopy)
     ProjectSession session(&messages);
     ASSERT_TRUE(session.createDocument(sampleProperties(file)));
     ASSERT_TRUE(session.openDocument(file));
-    session.database().updateSource(true, "Changed", true, "Changed", 1);
+    session.database().content().updateSource(1, "Changed", "Changed");
     session.setProjectModified(true);
     QFile filler(disk.filePath("filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -115,7 +116,7 @@ TEST_F(ProjectTest, save_throughASymbolicLink_writesItsTargetAndKeepsTheMode) {
     ASSERT_TRUE(QFile::link(file, link));
     ProjectSession session(&messages);
     ASSERT_TRUE(session.openDocument(link));
-    session.database().updateSource(true, "Saved", true, "Saved", 1);
+    session.database().content().updateSource(1, "Saved", "Saved");
     ASSERT_TRUE(session.saveDocument());
     session.closeDocument();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -137,10 +138,9 @@ TEST_F(ProjectTest, open_replacesAStaleWorkingCopyAndIgnoresItsHotJournal) {
     ProjectSession session(&messages);
     ASSERT_TRUE(session.openDocument(file));
     EXPECT_FALSE(QFileInfo::exists(file + "~-journal"));
-    session.database().sqlQuery("SELECT title FROM content WHERE id = 1");
-    EXPECT_EQ(session.database().getString("title"), "Group-1");
-    session.database().sqlQuery("PRAGMA integrity_check");
-    EXPECT_EQ(session.database().getString("integrity_check"), "ok");
+    EXPECT_EQ(rowsOf(session.database().connection(), "SELECT title FROM content WHERE id = 1"),
+              QStringList{"Group-1"});
+    EXPECT_EQ(rowsOf(session.database().connection(), "PRAGMA integrity_check"), QStringList{"ok"});
 }
 
 TEST_F(ProjectTest, openNonProjectFile_leavesNoWorkingCopyAndKeepsTheOpenProject) {
@@ -163,7 +163,7 @@ TEST_F(ProjectTest, openNonProjectFile_leavesNoWorkingCopyAndKeepsTheOpenProject
     }
     EXPECT_TRUE(session.isDocumentOpened());
     EXPECT_EQ(session.fileHelper().sourceFilename(), project);
-    session.database().updateSource(true, "Still here", true, "", 1);
+    session.database().content().updateSource(1, "Still here", "");
     EXPECT_TRUE(session.saveDocument());
     EXPECT_EQ(rowsOf(project, "SELECT title FROM content WHERE id = 1"), QStringList{"Still here"});
 }
@@ -233,11 +233,21 @@ TEST_F(ProjectTest, upgrade_givesAnOldOptionsTableItsKindColumn) {
     ProjectSession session(&messages);
     ASSERT_TRUE(session.openDocument(file));
     EXPECT_EQ(session.idLanguageSource(), 260);
-    session.database().addOptionsInt("idFocused", 3);
+    session.database().options().insert("idFocused", optionTypeInt, 3, "");
     session.projectOptions().updateOptionString("s", "v");
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(session.saveDocument());
     session.closeDocument();
     EXPECT_EQ(rowsOf(file, "SELECT idType, idKey FROM options"),
               (QStringList{"0|defLanguage", "0|idFocused", "2|s"}));
+}
+
+TEST_F(ProjectTest, openDamagedProject_showsSqlitesReasonAndLeavesNoWorkingCopy) {
+    const QString file = makeProject();
+    execute(file, "ALTER TABLE images RENAME TO pictures");
+    ProjectSession session(&messages);
+    EXPECT_FALSE(session.openDocument(file));
+    EXPECT_EQ(messages.texts.last(), "Can not open file: " + file + " (no such table: images)");
+    EXPECT_FALSE(session.isDocumentOpened());
+    EXPECT_FALSE(QFileInfo::exists(file + "~"));
 }

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     for (int round = 1;; ++round) {
         // A body large enough that the file spans many pages.
         const QString body = QStringLiteral("v%1 ").arg(round).repeated(2000);
-        session.database().updateSource(true, QStringLiteral("v%1").arg(round), true, body, 1);
+        session.database().content().updateSource(1, QStringLiteral("v%1").arg(round), body);
         if (!session.saveDocument())
             return 1;
     }

@@ -163,19 +163,13 @@ void TFormImgManager::loadImages() {
     ListViewImages->clear();
     if (!formDB)
         return;
-    formDB->sqlQuery(QStringLiteral("SELECT * from images"));
-    SqlQuery& query = formDB->query();
-    if (!query.isActive())
-        return;
-    for (query.first(); !query.eof(); query.next()) {
-        const QString title = query.fieldString(QStringLiteral("title"));
-        auto* entry = new QListWidgetItem(title, ListViewImages);
-        entry->setData(IdRole, query.fieldInt(QStringLiteral("id")));
-        entry->setData(TitleRole, title);
-        entry->setData(AltTextRole, query.fieldString(QStringLiteral("altText")));
-        entry->setData(SourceFileRole, query.fieldString(QStringLiteral("filename")));
+    for (const ImageRecord& image : formDB->images().all()) {
+        auto* entry = new QListWidgetItem(image.title, ListViewImages);
+        entry->setData(IdRole, image.id);
+        entry->setData(TitleRole, image.title);
+        entry->setData(AltTextRole, image.altText);
+        entry->setData(SourceFileRole, image.filename);
     }
-    query.close();
 }
 
 void TFormImgManager::showSelection() {
@@ -236,13 +230,7 @@ void TFormImgManager::actSaveImageMeta() {
     etalonAltText = altText;
     if (QListWidgetItem* entry = entryOf(*ListViewImages, FDisplayed->id))
         entry->setData(AltTextRole, altText);
-    TSQLHelper& sql = formDB->sql();
-    sql.reset();
-    sql.add(QStringLiteral("altText"), altText);
-    const BoundStatement statement = sql.asUpdateBound(
-        QStringLiteral("images"), TEngineDatabase::BuildIDFilter(FDisplayed->id, QStringLiteral("id")));
-    sql.reset();
-    formDB->sqlExecute(statement);
+    formDB->images().updateAltText(FDisplayed->id, altText);
     projectChanged();
 }
 
@@ -258,7 +246,7 @@ void TFormImgManager::actInsertImageExecute() {
     if (fileName.isEmpty())
         return;
     showPicture(QString());
-    formDB->addImageFile(fileName, QFileInfo(fileName).fileName(), QString());
+    formDB->images().insert(fileName, QFileInfo(fileName).fileName(), QString());
     projectChanged();
     loadImages();
 }
@@ -275,14 +263,7 @@ void TFormImgManager::actReplaceImageExecute() {
     QListWidgetItem* entry = entryOf(*ListViewImages, record->id);
     entry->setData(SourceFileRole, fileName);
     entry->setData(TitleRole, QFileInfo(fileName).fileName());
-    TSQLHelper& sql = formDB->sql();
-    sql.reset();
-    sql.add(QStringLiteral("filename"), fileName);
-    sql.add(QStringLiteral("title"), QFileInfo(fileName).fileName());
-    const BoundStatement statement = sql.asUpdateBound(
-        QStringLiteral("images"), TEngineDatabase::BuildIDFilter(record->id, QStringLiteral("id")));
-    sql.reset();
-    formDB->sqlExecute(statement);
+    formDB->images().updateFile(record->id, fileName, QFileInfo(fileName).fileName());
     projectChanged();
     showSelection();
 }
@@ -295,7 +276,7 @@ void TFormImgManager::actDeleteImageExecute() {
     if (FDialogs.ask(this, question, false) != DialogAnswer::Yes)
         return;
     releaseDisplayed();
-    formDB->sqlExecute(QStringLiteral("DELETE from images where id=") + QString::number(record->id));
+    formDB->images().remove(record->id);
     projectChanged();
     {
         const QSignalBlocker blocker(ListViewImages);
