@@ -7,7 +7,7 @@
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/editor_adapters.h"
 #include "app/layout_rules.h"
-#include "app/product_info.h"
+#include "settings/product_identity.h"
 #include "app/views/form_html_viewer.h"
 #include "app/views/form_welcome.h"
 #include "app/views/viewer_page.h"

@@ -8,7 +8,7 @@
 #include "app/content_tree_view.h"
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/markdown_commands.h"
-#include "app/product_info.h"
+#include "settings/product_identity.h"
 #include "app/views/form_app_about.h"
 #include "content/tree_commands.h"
 #include "content/tree_indexes.h"
@@ -192,7 +192,7 @@ void TFormMain::wireCommands() {
     });
     on("actVisitHomepage", [this] {
         if (FServices.openUrl)
-            FServices.openUrl(QUrl(productHomepage()));
+            FServices.openUrl(QUrl(productHomePage()));
     });
     on("actAbout", [this] {
         TFormAppAbout about(this, FServices.openUrl);

@@ -4,15 +4,16 @@
 #include "app/app_services.h"
 #include "app/dialog_service.h"
 #include "app/form_main.h"
+#include "settings/product_identity.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lexiweave"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexiweave"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationName(productName());
+    QApplication::setApplicationDisplayName(productName());
+    QApplication::setApplicationVersion(productVersion());
     QApplication::setDesktopFileName(QStringLiteral("lexiweave"));
     QApplication::setWindowIcon(applicationIcon());
     QtDialogService dialogs;

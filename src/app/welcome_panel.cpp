@@ -2,7 +2,7 @@
 
 #include "app/app_resources.h"
 #include "app/layout_rules.h"
-#include "app/product_info.h"
+#include "settings/product_identity.h"
 
 #include <QAction>
 #include <QEvent>
@@ -59,7 +59,7 @@ WelcomePanel::WelcomePanel(QWidget* parent, const QList<QAction*>& actions,
     bandLayout->addWidget(icon);
     auto* titles = new QVBoxLayout;
     titles->addStretch();
-    auto* header = plainLabel(QStringLiteral("Lexiweave"), 30, band);
+    auto* header = plainLabel(productName(), 30, band);
     header->setObjectName(QStringLiteral("lblWelcomeHeader"));
     auto* version = plainLabel(QStringLiteral("Version 1.0"), 14, band);
     version->setObjectName(QStringLiteral("lblWelcomeVersion"));
@@ -89,7 +89,7 @@ WelcomePanel::WelcomePanel(QWidget* parent, const QList<QAction*>& actions,
     bottom->setFixedHeight(39);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(10, 0, 10, 5);
-    lblBottomHomepageLink = plainLabel(productHomepage(), 14, bottom);
+    lblBottomHomepageLink = plainLabel(productHomePage(), 14, bottom);
     lblBottomHomepageLink->setObjectName(QStringLiteral("lblBottomHomepageLink"));
     lblBottomHomepageLink->setAlignment(Qt::AlignCenter);
     lblBottomHomepageLink->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,7 @@
 #include "settings/app_paths.h"
 #include "settings/atomic_file.h"
 #include "settings/message_sink.h"
+#include "settings/product_identity.h"
 #include "settings/text_utils.h"
 
 #include <QDate>
@@ -21,10 +22,6 @@
 #include <QTimeZone>
 
 namespace {
-
-const QString productName = QStringLiteral("Lexiweave");
-const QString productVersion = QStringLiteral("Lexiweave 1.0");
-const QString productHomePage = QStringLiteral("https://lexiweave.org/");
 
 // Today's date for the generator fields; SOURCE_DATE_EPOCH (seconds since 1970, UTC) makes
 // builds reproducible.
@@ -320,14 +317,14 @@ void TBaseExporter::prepareDynamicTemplateVars() {
     QString linkText = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
     QString linkUrl = safeLinkAddress(templateVariables.value(QStringLiteral("PROJECT_URL")));
     if (linkText.isEmpty() || linkUrl.isEmpty()) {
-        linkText = QStringLiteral("This file was created with the %1").arg(productName);
-        linkUrl = productHomePage;
+        linkText = QStringLiteral("This file was created with the %1").arg(productName());
+        linkUrl = productHomePage();
     }
     addTemplateVar(QStringLiteral("PROJECT_BOTTOM_LINK"),
                    QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>").arg(linkUrl, linkText));
-    addTemplateVar(QStringLiteral("LXW_INFO"), getHiddefFiend(QStringLiteral("generator"), productVersion) +
+    addTemplateVar(QStringLiteral("LXW_INFO"), getHiddefFiend(QStringLiteral("generator"), productCaption()) +
                                                    getHiddefFiend(QStringLiteral("date"), exportDate()) +
-                                                   getHiddefFiend(QStringLiteral("url"), productHomePage));
+                                                   getHiddefFiend(QStringLiteral("url"), productHomePage()));
 }
 
 QString TBaseExporter::getSourceTitle(int id, const QString& defValue) {

@@ -1,6 +1,8 @@
 #include "settings/text_utils.h"
 
+#include <QFile>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 QString ifThenStr(bool condition, const QString& whenTrue, const QString& whenFalse) {
@@ -99,4 +101,14 @@ void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine) {
 
 int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value)); // the default rounding mode rounds halves to even
+}
+
+QStringList builtInLines(const QString& resourcePath) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::logic_error("missing built-in file: " + resourcePath.toStdString());
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }

@@ -2,6 +2,7 @@
 // Small text helpers shared by the shell, the content model and the exporter.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // whenTrue if condition holds, otherwise whenFalse.
@@ -26,6 +27,10 @@ void replaceAll(QString& text, const QString& before, const QString& after);
 // one pass. With endLine a CR LF always follows; without it one follows only a text that does not
 // end with a break (an empty text adds nothing).
 void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine);
+
+// The lines of a text file built into the program (a Qt resource path such as ":/x/y.css"), without
+// the last line's break. A missing file is a build fault and throws std::logic_error.
+QStringList builtInLines(const QString& resourcePath);
 
 // Rounds to the nearest integer, halves to the even neighbour: 200.5 -> 200, 201.5 -> 202.
 int roundHalfEven(double value);

@@ -43,9 +43,9 @@ TEST(ExportStyles, eachStyleAppendsItsLinesAfterTheBase) {
         EXPECT_EQ(css[6], c.firstStyleLine) << c.id;
     }
     QStringList dark;
-    renderStyleDark(dark);
+    renderStyle(dark, 4);
     EXPECT_EQ(dark.last(), "tbody tr:nth-child(even) {background: #333333}");
-    EXPECT_EQ(dark[9], "#content a {color: #bfc1c6;}");
+    EXPECT_EQ(dark[6 + 9], "#content a {color: #bfc1c6;}");
 }
 
 TEST(ExportData, styleTitles_andDefaults) {

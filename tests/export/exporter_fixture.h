@@ -8,6 +8,7 @@
 #include "project/document_properties.h"
 #include "project/project_session.h"
 #include "settings/message_sink.h"
+#include "settings/product_identity.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,11 +40,13 @@ inline QString readPage(const QString& path) {
     return QString::fromUtf8(bytes.mid(3));
 }
 
+// The home page is chosen when the build is configured.
 inline const QString footer =
-    "<div id=\"copyright\"><a href=\"https://lexiweave.org/\" target=\"_blank\">This file was created "
-    "with the Lexiweave</a></div><input type=\"hidden\" name=\"generator\" value=\"Lexiweave 1.0\">"
-    "<input type=\"hidden\" name=\"date\" value=\"1970-01-01\"><input type=\"hidden\" name=\"url\" "
-    "value=\"https://lexiweave.org/\"></body>\r\n</html>\r\n";
+    "<div id=\"copyright\"><a href=\"" + productHomePage() +
+    "\" target=\"_blank\">This file was created with the Lexiweave</a></div><input type=\"hidden\" "
+    "name=\"generator\" value=\"Lexiweave 1.0\"><input type=\"hidden\" name=\"date\" value=\"1970-01-01\">"
+    "<input type=\"hidden\" name=\"url\" value=\"" +
+    productHomePage() + "\"></body>\r\n</html>\r\n";
 
 inline const QString head =
     "<html>\r\n<header>\r\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"

@@ -83,9 +83,8 @@ TEST_F(SafeExportTest, titlesAndVariables_enterThePageUnderSafeModeRules) {
     EXPECT_TRUE(english.contains("<h1 class=\"prj_title\">Guide <img src=x></h1>"));
     EXPECT_TRUE(english.contains("<b>Widget</b>"));
     EXPECT_FALSE(english.contains("<body onload"));
-    EXPECT_TRUE(
-        english.contains("<div id=\"copyright\"><a href=\"https://lexiweave.org/\" target=\"_blank\">This "
-                         "file was created with the Lexiweave</a></div>"))
+    EXPECT_TRUE(english.contains("<div id=\"copyright\"><a href=\"" + productHomePage() +
+                                 "\" target=\"_blank\">This file was created with the Lexiweave</a></div>"))
         << "a script address is no project address; the link falls back";
     EXPECT_TRUE(page("de-de").contains("<a href=\"#doc3\"><details open>Thema</details></a>"));
 }
@@ -108,7 +107,7 @@ TEST_F(SafeExportTest, projectAddress_mustBeHttpHttpsOrMail) {
         setVariable("PROJECT_URL", c.url);
         ASSERT_TRUE(runExport());
         const QString expected = c.href.isEmpty()
-                                     ? "<a href=\"https://lexiweave.org/\" target=\"_blank\">This file"
+                                     ? "<a href=\"" + productHomePage() + "\" target=\"_blank\">This file"
                                      : "<a href=\"" + c.href + "\" target=\"_blank\">Me</a>";
         EXPECT_TRUE(page("en-us").contains(expected)) << c.url.toStdString();
     }

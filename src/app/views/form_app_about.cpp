@@ -1,6 +1,6 @@
 #include "app/views/form_app_about.h"
 
-#include "app/product_info.h"
+#include "settings/product_identity.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,17 +27,17 @@ QLabel* centredLabel(const QString& text, int pointSize, QWidget* parent) {
 TFormAppAbout::TFormAppAbout(QWidget* parent, UrlOpener openUrl)
     : QDialog(parent), FOpenUrl(std::move(openUrl)) {
     setObjectName(QStringLiteral("formAppAbout"));
-    setWindowTitle(QStringLiteral("Lexiweave"));
+    setWindowTitle(productName());
     setFixedSize(431, 321);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 15);
-    layout->addWidget(centredLabel(QStringLiteral("Lexiweave"), 26, this));
-    layout->addWidget(centredLabel(QStringLiteral("1.0"), 16, this));
+    layout->addWidget(centredLabel(productName(), 26, this));
+    layout->addWidget(centredLabel(productVersion(), 16, this));
     layout->addWidget(centredLabel(
         QStringLiteral(
             "Powerful tool for creating simple, user-friendly and multilingual help or documentation"),
         0, this));
-    lblHomepage = centredLabel(productHomepage(), 14, this);
+    lblHomepage = centredLabel(productHomePage(), 14, this);
     lblHomepage->setObjectName(QStringLiteral("lblHomepage"));
     lblHomepage->setCursor(Qt::PointingHandCursor);
     lblHomepage->installEventFilter(this);
@@ -50,6 +50,6 @@ TFormAppAbout::TFormAppAbout(QWidget* parent, UrlOpener openUrl)
 
 bool TFormAppAbout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblHomepage && event->type() == QEvent::MouseButtonRelease && FOpenUrl)
-        FOpenUrl(QUrl(productHomepage()));
+        FOpenUrl(QUrl(productHomePage()));
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "app/views/form_welcome.h"
 
+#include "settings/product_identity.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,7 +25,7 @@ TFormWelcome::TFormWelcome(QWidget* parent) : QDialog(parent) {
     QFont headingFont = heading->font();
     headingFont.setPointSize(30);
     heading->setFont(headingFont);
-    lblDescription = new QLabel(QStringLiteral("Lexiweave 1.0"), band);
+    lblDescription = new QLabel(productCaption(), band);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setTextFormat(Qt::PlainText);
     bandLayout->addWidget(heading);

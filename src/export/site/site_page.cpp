@@ -1,5 +1,7 @@
 #include "export/site/site_page.h"
 
+#include "settings/product_identity.h"
+
 namespace {
 
 // Up to this many topics the sidebar holds the whole table of contents, every group collapsible;
@@ -123,9 +125,8 @@ QString SitePage::begin(Kind kind, const QString& file, int current) const {
                            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                            "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
             QLatin1String(siteContentSecurityPolicy) + QStringLiteral("\">\n<meta name=\"color-scheme\"") +
-            attribute("content", FContext.colorScheme) +
-            QStringLiteral(">\n<meta name=\"generator\" content=\"Lexiweave\">\n<title>") +
-            escapeHtml(pageTitle) +
+            attribute("content", FContext.colorScheme) + QStringLiteral(">\n<meta name=\"generator\"") +
+            attribute("content", productName()) + QStringLiteral(">\n<title>") + escapeHtml(pageTitle) +
             QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"../assets/site.css\">\n");
     if (kind == Kind::Search)
         html += QStringLiteral("<script src=\"search-index.js\" defer></script>\n"
@@ -301,19 +302,18 @@ QString SitePage::footer() const {
 QString SitePage::languageChoice(const SiteContext& source) {
     const std::vector<SiteLanguage>& languages = *source.languages;
     const SiteLanguage& first = languages.front();
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html") + attribute("lang", first.code) +
-                   QStringLiteral(">\n<head>\n<meta charset=\"utf-8\">\n"
-                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                                  "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
-                   QLatin1String(siteContentSecurityPolicy) +
-                   QStringLiteral("\">\n<meta name=\"color-scheme\"") +
-                   attribute("content", source.colorScheme) +
-                   QStringLiteral(">\n<meta name=\"generator\" content=\"Lexiweave\">\n<title>") +
-                   escapeHtml(source.projectTitle) +
-                   QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"assets/site.css\">\n"
-                                  "<script src=\"assets/site.js\" defer></script>\n</head>\n"
-                                  "<body class=\"language-choice\">\n<main id=\"main\">\n<h1>") +
-                   escapeHtml(source.projectTitle) + QStringLiteral("</h1>\n");
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html") + attribute("lang", first.code) +
+        QStringLiteral(">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
+        QLatin1String(siteContentSecurityPolicy) + QStringLiteral("\">\n<meta name=\"color-scheme\"") +
+        attribute("content", source.colorScheme) + QStringLiteral(">\n<meta name=\"generator\"") +
+        attribute("content", productName()) + QStringLiteral(">\n<title>") + escapeHtml(source.projectTitle) +
+        QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"assets/site.css\">\n"
+                       "<script src=\"assets/site.js\" defer></script>\n</head>\n"
+                       "<body class=\"language-choice\">\n<main id=\"main\">\n<h1>") +
+        escapeHtml(source.projectTitle) + QStringLiteral("</h1>\n");
     if (!source.description.isEmpty())
         html += QStringLiteral("<p class=\"description\">") + escapeHtml(source.description) +
                 QStringLiteral("</p>\n");
