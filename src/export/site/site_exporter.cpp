@@ -211,6 +211,7 @@ void SiteExporter::prepareContext() {
                                                                   : QStringLiteral("light");
     FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
     FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
+    FContext.sidebars = SitePage(FContext).branchSidebars();
 }
 
 void SiteExporter::doRenderDocsLevelStart(int iddb) {
