@@ -192,6 +192,7 @@ void TFormMain::wireCommands() {
     on("actMarkTranslationCurrent", [this] { actMarkTranslationCurrentExecute(); });
     on("actExportTranslation", [this] { actExportTranslationExecute(); });
     on("actImportTranslation", [this] { actImportTranslationExecute(); });
+    on("actCheckProject", [this] { actCheckProjectExecute(); });
     on("actVideoTutorial", [this] {
         if (!FServices.openUrl || !FServices.openUrl(QUrl(productVideoTutorial())))
             showMessage(QStringLiteral("Can not open URL: ") + productVideoTutorial());
