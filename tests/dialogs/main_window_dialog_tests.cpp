@@ -221,7 +221,8 @@ TEST_F(MainWindowDialogTest, translatingTopics_marksThemCountsThemAndSurvivesSav
     trigger("actSaveChanges");
     trigger("actCloseDoc");
     ASSERT_TRUE(w.openDocument(projectFile));
-    EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("[Click here to select/add language]"));
+    // The project's translation language is taken up again at reopen.
+    EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("German"));
     scriptLanguages(260, false);
     trigger("actLanguages");
     select(QStringLiteral("Document-2"));
