@@ -51,8 +51,4 @@ bool THTML::isEntity(const QString& name) {
     return set.contains(name);
 }
 
-bool THTML::isLinkPrefix(const QString& name) {
-    return name == u"http" || name == u"https" || name == u"ftp" || name == u"ftps";
-}
-
 } // namespace markdown

@@ -12,7 +12,6 @@ public:
     static bool isUnsafeHtmlElement(const QString& name);
     // `name` is written with its "&" and ";", e.g. "&copy;".
     static bool isEntity(const QString& name);
-    static bool isLinkPrefix(const QString& name);
 };
 
 } // namespace markdown
