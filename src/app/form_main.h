@@ -134,6 +134,8 @@ public:
     bool runExportDialog(TExportData& data, const QString& projectFilename);
     void actLanguagesExecute();
     void actInsertImageExecute();
+    // Checks the project as it is in the editors and shows the report; its entries select their topic.
+    void actCheckProjectExecute();
     // The exchange with translators' tools (form_main_exchange.cpp).
     void actExportTranslationExecute();
     void actImportTranslationExecute();
@@ -157,6 +159,9 @@ private:
     void createMenus();
     void createCentralArea();
     void createStatusBar();
+    void createKeyboardPaths();
+    // Puts the focus on the selected item's title, all of it selected, to type a new one.
+    void startRenaming();
     void setupStyleCommands();
     void connectEditors();
     void connectTree();

@@ -5,13 +5,14 @@
 
 #include "app/app_resources.h"
 #include "app/command_table.h"
+#include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/markdown_commands.h"
-#include "settings/product_identity.h"
 #include "app/views/form_app_about.h"
 #include "content/tree_commands.h"
 #include "content/tree_indexes.h"
+#include "settings/product_identity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,9 +31,13 @@ void TFormMain::runEditCommand(const std::function<void(TAutoFormatHelper&)>& co
 void TFormMain::actInsertItemExecute() {
     if (!isDocumentOpened())
         return;
-    FSession->commands().insertItem();
+    TreeItem* inserted = FSession->commands().insertItem();
     updateStatistics();
     updateCaption();
+    if (inserted) {
+        contentTree->setCurrentIndex(FTreeModel->indexOf(inserted));
+        startRenaming();
+    }
 }
 
 void TFormMain::actDeleteItemExecute() {
@@ -164,6 +169,7 @@ void TFormMain::wireCommands() {
 
     on("actInsertItem", [this] { actInsertItemExecute(); });
     on("actDeleteItem", [this] { actDeleteItemExecute(); });
+    on("actRenameItem", [this] { startRenaming(); });
     const std::pair<const char*, bool (TTreeCommands::*)()> moves[] = {
         {"actMoveUp", &TTreeCommands::moveUp},
         {"actMoveDown", &TTreeCommands::moveDown},
@@ -186,6 +192,7 @@ void TFormMain::wireCommands() {
     on("actMarkTranslationCurrent", [this] { actMarkTranslationCurrentExecute(); });
     on("actExportTranslation", [this] { actExportTranslationExecute(); });
     on("actImportTranslation", [this] { actImportTranslationExecute(); });
+    on("actCheckProject", [this] { actCheckProjectExecute(); });
     on("actVideoTutorial", [this] {
         if (!FServices.openUrl || !FServices.openUrl(QUrl(productVideoTutorial())))
             showMessage(QStringLiteral("Can not open URL: ") + productVideoTutorial());

@@ -9,8 +9,8 @@
 #include "app/window_geometry.h"
 #include "export/export_data.h"
 #include "export/site/make_exporter.h"
+#include "export/topic_render.h"
 #include "export/var_parcer.h"
-#include "markdown/markdown_processor.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
 
@@ -37,19 +37,17 @@ void TFormMain::showHTML(const QString& title, const QString& html) {
 
 void TFormMain::showResourcePage(const QString& resourceName) {
     FLivePreview = false;
-    showHTML(action(QStringLiteral("actMarkdownInfo"))->text(), readResourceText(resourceName));
+    showHTML(action(QStringLiteral("actMarkdownInfo"))->iconText(), readResourceText(resourceName));
 }
 
 void TFormMain::actEditorPreviewHTMLExecute() {
     if (!isDocumentOpened())
         return;
     const QString text = PlainTextAdapter::rawText(*activeEditor());
-    TVarParcer parser(FSession->database().images());
-    parser.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
-    const QString prepared = parser.parceBeforeRender(text, false);
-    const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
-    processor->setExtendedProfile(FSession->projectOptions().extendedMarkdown());
-    const QString html = processor->process(prepared);
+    TVarParcer images(FSession->database().images());
+    images.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
+    const QString html =
+        renderTopic(text, images, TopicProfile{FSession->projectOptions().extendedMarkdown()});
     const QString title = activeTitle()->text() + QStringLiteral(" (") +
                           FSession->values().GetSelectionStatistics() + QLatin1Char(')');
     showHTML(title, html);

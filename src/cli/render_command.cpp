@@ -3,7 +3,7 @@
 // recognises fences only; "--profile extended" is the whole extended profile a project can choose.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "markdown/daring_fireball.h"
+#include "export/topic_render.h"
 
 #include <QFile>
 #include <cstdio>
@@ -46,12 +46,11 @@ int runRenderCommand(const QStringList& args) {
     }
 
     // Invalid UTF-8 becomes U+FFFD and a byte-order mark is dropped by the decoder.
-    markdown::TMarkdownDaringFireball processor;
-    processor.SetUnSafe(line->has(QStringLiteral("unsafe")));
-    processor.config().setForceExtendedProfile(line->has(QStringLiteral("extended")));
-    if (profile == u"extended")
-        processor.setExtendedProfile(true);
-    const QByteArray html = processor.process(QString::fromUtf8(bytes)).toUtf8();
+    TopicProfile markup;
+    markup.extended = profile == u"extended";
+    markup.fencesOnly = line->has(QStringLiteral("extended"));
+    markup.unsafe = line->has(QStringLiteral("unsafe"));
+    const QByteArray html = renderTopicMarkdown(QString::fromUtf8(bytes), markup).toUtf8();
     if (std::fwrite(html.constData(), 1, std::size_t(html.size()), stdout) != std::size_t(html.size()) ||
         std::fflush(stdout) != 0) {
         printError(QStringLiteral("Can not write to standard output"));

@@ -4,7 +4,7 @@
 #include "export/export_error.h"
 #include "export/safe_page_text.h"
 #include "export/topic_prerenderer.h"
-#include "markdown/markdown_processor.h"
+#include "export/topic_render.h"
 #include "project/engine_database.h"
 #include "project/project_options.h"
 #include "settings/app_paths.h"
@@ -54,8 +54,8 @@ protected:
 } // namespace
 
 TBaseExporter::TBaseExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
-    : TExportTreeScanner(srcTree), exportConfig(exportData), EngineDB(DB),
-      FextendedMarkdown(TProjectOptions(DB.options()).readOptionInt(extendedMarkdownKey, 0) != 0) {}
+    : TExportTreeScanner(srcTree), exportConfig(exportData),
+      EngineDB(DB), FProfile{TProjectOptions(DB.options()).readOptionInt(extendedMarkdownKey, 0) != 0} {}
 
 TBaseExporter::~TBaseExporter() = default;
 
@@ -201,7 +201,7 @@ void TBaseExporter::generateOneLanguage() {
     FProgressState.topicsDone = 0;
     isModeContent = false;
     {
-        TopicPrerenderer prerenderer(textsToPrerender(), FextendedMarkdown);
+        TopicPrerenderer prerenderer(textsToPrerender(), FProfile);
         FPrerenderer = &prerenderer;
         const auto done = qScopeGuard([this] { FPrerenderer = nullptr; });
         scanTree();
@@ -275,24 +275,15 @@ void TBaseExporter::writeExportValue(QByteArray& bytes) {
 }
 
 QString TBaseExporter::renderDocValue(const QString& text) {
-    QString prepared;
-    {
-        TVarParcer parser(EngineDB.images(), &FImages);
-        const bool create = needCreateImagesFolder;
-        needCreateImagesFolder = false;
-        parser.setBaseFolder(FexportFolder, create);
-        if (!FProjectFilename.isEmpty())
-            parser.setProjectFolder(QFileInfo(FProjectFilename).absolutePath());
-        parser.setMessageSink(FMessages);
-        parser.setLinkPrefix(FImageLinkPrefix);
-        prepared = parser.parceBeforeRender(text, true);
-    }
-    if (FPrerenderer)
-        if (std::optional<QString> html = FPrerenderer->take(prepared))
-            return *std::move(html);
-    const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
-    processor->setExtendedProfile(FextendedMarkdown);
-    return processor->process(prepared);
+    TVarParcer parser(EngineDB.images(), &FImages);
+    const bool create = needCreateImagesFolder;
+    needCreateImagesFolder = false;
+    parser.setBaseFolder(FexportFolder, create);
+    if (!FProjectFilename.isEmpty())
+        parser.setProjectFolder(QFileInfo(FProjectFilename).absolutePath());
+    parser.setMessageSink(FMessages);
+    parser.setLinkPrefix(FImageLinkPrefix);
+    return renderTopic(text, parser, FProfile, FPrerenderer);
 }
 
 void TBaseExporter::addTemplateVar(const QString& idKey, const QString& Value) {

@@ -8,6 +8,7 @@
 #include "export/export_data.h"
 #include "export/export_tree_scanner.h"
 #include "export/template_variables.h"
+#include "export/topic_render.h"
 #include "export/var_parcer.h"
 #include "languages/language_library.h"
 
@@ -105,7 +106,7 @@ protected:
     virtual void saveCurrentLanguage();
     // Adds a written file to writtenPages(); the first one becomes filenameForPreview().
     void recordWrittenPage(const QString& path);
-    // The HTML of one topic text: image references rewritten, then Markdown converted.
+    // The HTML of one topic text through the topic pipeline, its images copied into the export.
     QString renderDocValue(const QString& text);
     // Image links of rendered texts start with this (for pages in a folder below the export's).
     void setImageLinkPrefix(const QString& prefix) { FImageLinkPrefix = prefix; }
@@ -136,7 +137,7 @@ private:
     int FidStyle = 0;
     bool FuseMarkdown = true;
     // The project's Markdown profile, read once when the exporter is made.
-    bool FextendedMarkdown = false;
+    TopicProfile FProfile;
     QString FProjectFilename;
     QString FImageLinkPrefix;
     ExportImageCache FImages;

@@ -1,7 +1,5 @@
 #include "export/topic_prerenderer.h"
 
-#include "markdown/markdown_processor.h"
-
 #include <algorithm>
 
 namespace {
@@ -13,8 +11,8 @@ unsigned workerCount() {
 } // namespace
 
 // Four texts per worker keep every core busy while the run writes, without holding many topics.
-TopicPrerenderer::TopicPrerenderer(std::vector<QString> texts, bool extendedProfile)
-    : FTexts(std::move(texts)), FExtendedProfile(extendedProfile), FWindow(4 * std::size_t(workerCount())),
+TopicPrerenderer::TopicPrerenderer(std::vector<QString> texts, const TopicProfile& profile)
+    : FTexts(std::move(texts)), FProfile(profile), FWindow(4 * std::size_t(workerCount())),
       FResults(FTexts.size()) {
     if (FTexts.empty())
         return;
@@ -41,9 +39,7 @@ void TopicPrerenderer::work() {
             return;
         const std::size_t index = FNext++;
         lock.unlock();
-        const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
-        processor->setExtendedProfile(FExtendedProfile);
-        QString html = processor->process(FTexts[index]);
+        QString html = renderTopicMarkdown(FTexts[index], FProfile);
         lock.lock();
         // A text the run has passed over meanwhile is not kept.
         if (index >= FCursor)

@@ -1,9 +1,11 @@
 #pragma once
 // Converts the Markdown of the topic texts an export run is about to ask for on every core, in the order
-// the run will ask, while the run itself goes on writing pages one after the other. Each text gets a
-// processor of its own, exactly as when the run converts it itself, so pages keep their bytes. Only a
-// window of texts ahead of the run is converted, so memory stays that of a few topics whatever the size
-// of the project.
+// the run will ask, while the run itself goes on writing pages one after the other. Each text goes
+// through the Markdown step of the topic pipeline, exactly as when the run converts it itself, so pages
+// keep their bytes. Only a window of texts ahead of the run is converted, so memory stays that of a few
+// topics whatever the size of the project.
+
+#include "export/topic_render.h"
 
 #include <QString>
 #include <condition_variable>
@@ -16,8 +18,8 @@ class TopicPrerenderer {
 public:
     // `texts` in the order the run will ask for them. Texts the run may skip are fine; texts whose
     // preparation has side effects must be left out by the caller. Starts the workers at once.
-    // extendedProfile: the project's Markdown profile, as the run converts with it.
-    TopicPrerenderer(std::vector<QString> texts, bool extendedProfile);
+    // profile: the project's, as the run converts with it.
+    TopicPrerenderer(std::vector<QString> texts, const TopicProfile& profile);
     // Stops the workers after the conversions they are in.
     ~TopicPrerenderer();
     TopicPrerenderer(const TopicPrerenderer&) = delete;
@@ -31,7 +33,7 @@ private:
     void work();
 
     const std::vector<QString> FTexts;
-    const bool FExtendedProfile;
+    const TopicProfile FProfile;
     const std::size_t FWindow;
     std::vector<std::optional<QString>> FResults;
     std::size_t FNext = 0;   // the next text a worker takes up

@@ -2,6 +2,7 @@
 
 #include "export/export_error.h"
 #include "export/image_file.h"
+#include "project/image_paths.h"
 #include "project/image_repository.h"
 #include "settings/app_paths.h"
 #include "settings/message_sink.h"
@@ -76,7 +77,7 @@ void TVarParcer::copyImage(int id, const QString& stored, const QString& destina
 }
 
 QString TVarParcer::sourcePath(const QString& stored) const {
-    return FProjectFolder.isEmpty() ? stored : QDir(FProjectFolder).absoluteFilePath(stored);
+    return resolveImagePath(stored, FProjectFolder);
 }
 
 QString TVarParcer::imageTarget(int id) {
@@ -98,7 +99,7 @@ bool TVarParcer::hasImageReferences(const QString& txt) {
     return txt.contains(referenceStart);
 }
 
-QString TVarParcer::parceBeforeRender(const QString& txt, bool /*finalRender*/) {
+QString TVarParcer::parceBeforeRender(const QString& txt) {
     if (txt.isEmpty())
         return {};
     QString text = txt;

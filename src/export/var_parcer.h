@@ -41,7 +41,7 @@ public:
     // What goes before "images/" in an exported link, for pages below the export folder ("../").
     void setLinkPrefix(const QString& prefix) { FLinkPrefix = prefix; }
     // The text with its image references rewritten; the mode follows from the base folder alone.
-    QString parceBeforeRender(const QString& txt, bool finalRender);
+    QString parceBeforeRender(const QString& txt);
     // Whether parceBeforeRender could change the text (and copy images); when not, it returns it as is.
     static bool hasImageReferences(const QString& txt);
 

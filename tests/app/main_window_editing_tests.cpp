@@ -26,19 +26,12 @@
 
 namespace {
 
-QStringList rootCaptions(TFormMain& w) {
-    QStringList captions;
-    for (int i = 0; i < w.treeModel()->rowCount(); ++i)
-        captions << w.treeModel()->index(i, 0).data().toString();
-    return captions;
-}
-
 TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
     TFormMain& w = window();
     auto texts = [](QMenu* menu) {
         QStringList result;
         for (QAction* act : menu->actions())
-            result << (act->isSeparator() ? QStringLiteral("-") : act->text());
+            result << (act->isSeparator() ? QStringLiteral("-") : act->text().remove(u'&'));
         return result;
     };
     auto* file = w.findChild<QMenu*>(QStringLiteral("menuFile"));
@@ -51,7 +44,8 @@ TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
                 "Import translation...")
             .split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.PopupMenuTree),
-              QString("Insert Item|Delete|-|Move Up|Move Down|Move Left|Move Right").split(QLatin1Char('|')));
+              QString("Insert Item|Delete|Rename|-|Move Up|Move Down|Move Left|Move Right")
+                  .split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.findChild<QMenu*>(QStringLiteral("menuEditorMore"))),
               QString("H1|H2|H3|H4|H5|H6|Quote 1|Quote 2|Table|Code").split(QLatin1Char('|')));
     EXPECT_EQ(w.action(QStringLiteral("actEditorPreviewHTML"))->shortcut(), QKeySequence(Qt::Key_F5));
@@ -151,7 +145,7 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     trigger("actInsertItem");
     EXPECT_EQ(rootCaptions(w),
               QString("Group-1|Untitled-4|Group-2|[Project variables]").split(QLatin1Char('|')));
-    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Group-1"));
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Untitled-4"));
 
     select(QStringLiteral("Untitled-4"));
     dialogs.answers.push_back(DialogAnswer::No);
@@ -176,7 +170,7 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     EXPECT_EQ(rootCaptions(w), QString("Group-1|[Project variables]").split(QLatin1Char('|')));
     EXPECT_EQ(w.treeModel()->rowCount(w.treeModel()->index(0, 0)), 2);
     trigger("actMoveLeft");
-    EXPECT_EQ(rootCaptions(w), QString("Group-1|[Project variables]|Group-2").split(QLatin1Char('|')));
+    EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
 }
 
 TEST_F(MainWindowTest, dragAndDrop_hoverAsksOnlyDropWrites) {
@@ -260,6 +254,28 @@ TEST_F(MainWindowTest, preview_ofATopicWithAnImage) {
     select(QStringLiteral("PROJECT_TITLE"));
     trigger("actEditorPreviewHTML");
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("PROJECT_TITLE (...)"));
+}
+
+TEST_F(MainWindowTest, preview_ofAnImageStoredRelative_findsItInTheMovedProjectFolder) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("first/images")));
+    const QString made = makeProject(QStringLiteral("first/guide.lwdoc"));
+    QFile png(folder.filePath(QStringLiteral("first/images/pic one.png")));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write("png");
+    png.close();
+    execute(made,
+            QStringLiteral(
+                "INSERT INTO images (filename, altText, title) VALUES ('images/pic one.png', '', 'p')"));
+    execute(made, QStringLiteral("UPDATE content SET value = '![pic]({img-id:1})' WHERE id = 3"));
+    ASSERT_TRUE(QDir(folder.path()).rename(QStringLiteral("first"), QStringLiteral("moved")));
+    projectFile = folder.filePath(QStringLiteral("moved/guide.lwdoc"));
+    openSample();
+    select(QStringLiteral("Document-1"));
+    trigger("actEditorPreviewHTML");
+    const QString page = window().viewer()->webBrowser()->pageHtml();
+    EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"file://") + folder.path() +
+                              QStringLiteral("/moved/images/pic%20one.png\"")))
+        << page.toStdString();
 }
 
 TEST_F(MainWindowTest, preview_ofTheTranslationWhenItHasTheFocus) {

@@ -20,7 +20,7 @@ std::vector<QString> topics(int count) {
 
 TEST(TopicPrerendererTest, takeInOrder_givesWhatConvertingInPlaceGives) {
     const std::vector<QString> texts = topics(50);
-    TopicPrerenderer prerenderer(texts, false);
+    TopicPrerenderer prerenderer(texts, {});
     for (const QString& text : texts) {
         const std::optional<QString> html = prerenderer.take(text);
         ASSERT_TRUE(html.has_value());
@@ -31,7 +31,7 @@ TEST(TopicPrerendererTest, takeInOrder_givesWhatConvertingInPlaceGives) {
 TEST(TopicPrerendererTest, passingOverTexts_keepsLaterOnesAndRepeatsAreTakenInTurn) {
     std::vector<QString> texts = topics(6);
     texts.insert(texts.begin() + 3, texts[2]); // a level's text met again as an item
-    TopicPrerenderer prerenderer(texts, false);
+    TopicPrerenderer prerenderer(texts, {});
     EXPECT_EQ(prerenderer.take(texts[1]), convertInPlace(texts[1])); // texts[0] passed over
     EXPECT_EQ(prerenderer.take(texts[2]), convertInPlace(texts[2]));
     EXPECT_EQ(prerenderer.take(texts[2]), convertInPlace(texts[2]));
@@ -42,7 +42,7 @@ TEST(TopicPrerendererTest, passingOverTexts_keepsLaterOnesAndRepeatsAreTakenInTu
 
 TEST(TopicPrerendererTest, extendedProfile_convertsAsTheProjectChose) {
     const std::vector<QString> texts{QStringLiteral("| a | b |\n|---|---|\n\"quoted\"\n")};
-    TopicPrerenderer prerenderer(texts, true);
+    TopicPrerenderer prerenderer(texts, TopicProfile{true});
     const auto processor = markdown::TMarkdownProcessor::CreateDialect(markdown::mdDaringFireball);
     processor->setExtendedProfile(true);
     const QString expected = processor->process(texts[0]);
@@ -52,7 +52,7 @@ TEST(TopicPrerendererTest, extendedProfile_convertsAsTheProjectChose) {
 
 TEST(TopicPrerendererTest, stoppingEarly_joinsTheWorkers) {
     const std::vector<QString> texts = topics(200);
-    TopicPrerenderer prerenderer(texts, false);
+    TopicPrerenderer prerenderer(texts, {});
     EXPECT_TRUE(prerenderer.take(texts[0]).has_value());
 }
 

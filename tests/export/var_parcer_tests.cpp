@@ -69,13 +69,13 @@ TEST_F(VarParcerTest, badReferences_becomeUnknownOrNotFound) {
         {"({img-id:({img-id:x})", "(unknown-image:({img-id:x)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(parser.parceBeforeRender(c.text, false), c.expected) << c.text;
+        EXPECT_EQ(parser.parceBeforeRender(c.text), c.expected) << c.text;
 }
 
 TEST_F(VarParcerTest, previewMode_pointsAtTheStoredFile) {
     const int id = addImage(folder.filePath("my pics/Logo.PNG"));
     TVarParcer parser(session.database().images());
-    EXPECT_EQ(parser.parceBeforeRender(QString("x ![L]({img-id:%1}) y ![M]({img-id:%1})").arg(id), false),
+    EXPECT_EQ(parser.parceBeforeRender(QString("x ![L]({img-id:%1}) y ![M]({img-id:%1})").arg(id)),
               QString("x ![L](file://%1) y ![M](file://%1)").arg(folder.filePath("my%20pics/Logo.PNG")));
 }
 
@@ -89,7 +89,7 @@ TEST_F(VarParcerTest, exportMode_copiesEachImageOnceUnderItsExportedName) {
     EXPECT_TRUE(QFileInfo(out).isDir());
     EXPECT_EQ(
         parser.parceBeforeRender(
-            QString("![a]({img-id:%1}) ![b]({img-id:%1}) ![c]({img-id:%2})").arg(id).arg(missing), true),
+            QString("![a]({img-id:%1}) ![b]({img-id:%1}) ![c]({img-id:%2})").arg(id).arg(missing)),
         QString("![a](images/img%1.jpg) ![b](images/img%1.jpg) ![c](images/img%2.png)").arg(id).arg(missing));
     QFile copy(out + "/images/img" + QString::number(id) + ".jpg");
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -103,12 +103,12 @@ TEST_F(VarParcerTest, exportMode_copiesEachImageOnceUnderItsExportedName) {
     source.close();
     TVarParcer sameRun(session.database().images(), &cache);
     sameRun.setBaseFolder(out, false);
-    sameRun.parceBeforeRender(QString("({img-id:%1})").arg(id), true);
+    sameRun.parceBeforeRender(QString("({img-id:%1})").arg(id));
     copy.seek(0);
     EXPECT_EQ(copy.readAll(), jpeg);
     TVarParcer nextRun(session.database().images());
     nextRun.setBaseFolder(out + "/", false);
-    nextRun.parceBeforeRender(QString("({img-id:%1})").arg(id), true);
+    nextRun.parceBeforeRender(QString("({img-id:%1})").arg(id));
     copy.close();
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), jpeg + "-new");
@@ -120,7 +120,7 @@ TEST_F(VarParcerTest, exportMode_keepsAnImageThatIsItsOwnExportCopy) {
     ASSERT_EQ(id, 1);
     TVarParcer parser(session.database().images());
     parser.setBaseFolder(out, true);
-    EXPECT_EQ(parser.parceBeforeRender("({img-id:1})", true), "(images/img1.png)");
+    EXPECT_EQ(parser.parceBeforeRender("({img-id:1})"), "(images/img1.png)");
     QFile copy(out + "/images/img1.png");
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "self");
@@ -136,7 +136,7 @@ TEST_F(VarParcerTest, exportedName_takesTheExtensionFromTheFileNameOnly) {
 TEST_F(VarParcerTest, atMost999ReferencesOfOneTextAreRewritten) {
     TVarParcer parser(session.database().images());
     const QString text = QString("({img-id:0})").repeated(1000);
-    const QString result = parser.parceBeforeRender(text, false);
+    const QString result = parser.parceBeforeRender(text);
     EXPECT_EQ(result, QString("(unknown-image:0)").repeated(999) + "({img-id:0})");
 }
 
@@ -146,7 +146,7 @@ TEST_F(VarParcerTest, failedCopy_endsTheRunWithAnError) {
     QDir().mkpath(out + "/images/img" + QString::number(id) + ".png/blocked"); // a folder where the copy goes
     TVarParcer parser(session.database().images());
     parser.setBaseFolder(out, true);
-    EXPECT_THROW(parser.parceBeforeRender(QString("({img-id:%1})").arg(id), true), ExportError);
+    EXPECT_THROW(parser.parceBeforeRender(QString("({img-id:%1})").arg(id)), ExportError);
 }
 
 TEST_F(VarParcerTest, exportMode_copiesOnlyRegularImageFilesAndSaysWhyOthersAreSkipped) {
@@ -185,7 +185,7 @@ TEST_F(VarParcerTest, exportMode_copiesOnlyRegularImageFilesAndSaysWhyOthersAreS
         parser.setBaseFolder(out, true);
         parser.setProjectFolder(project);
         parser.setMessageSink(&messages);
-        const QString target = parser.parceBeforeRender(QString("({img-id:%1})").arg(id), true);
+        const QString target = parser.parceBeforeRender(QString("({img-id:%1})").arg(id));
         const QString copy = out + "/" + target.mid(1, target.size() - 2);
         if (c.reason.isEmpty()) {
             EXPECT_TRUE(messages.texts.isEmpty())
@@ -197,7 +197,7 @@ TEST_F(VarParcerTest, exportMode_copiesOnlyRegularImageFilesAndSaysWhyOthersAreS
             EXPECT_FALSE(QFileInfo::exists(copy)) << c.stored.toStdString();
             ASSERT_EQ(messages.texts.size(), 1) << c.stored.toStdString();
             EXPECT_TRUE(messages.texts[0].startsWith(
-                QString("Image %1 not copied: %2 (%3").arg(id).arg(path, c.reason)))
+                QString("Image %1 not copied: %2 (%3").arg(id).arg(QDir::cleanPath(path), c.reason)))
                 << messages.texts[0].toStdString();
         }
     }
