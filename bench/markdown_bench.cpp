@@ -277,9 +277,15 @@ void measureMemory(std::size_t bytes) {
 
 void compareEngines(const char* label, const std::string& corpus, std::size_t& sink) {
     const double mb = double(corpus.size()) / (1 << 20);
-    const double ours = bestOf(3, [&] { sink += convertOurs(corpus); });
-    const double md4c = bestOf(3, [&] { sink += convertMd4c(corpus); });
-    const double cmark = bestOf(3, [&] { sink += convertCmark(corpus); });
+    // The engines take turns, so that a busy spell of the machine weighs on all three alike.
+    double ours = 1e30;
+    double md4c = 1e30;
+    double cmark = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        ours = std::min(ours, secondsOf([&] { sink += convertOurs(corpus); }));
+        md4c = std::min(md4c, secondsOf([&] { sink += convertMd4c(corpus); }));
+        cmark = std::min(cmark, secondsOf([&] { sink += convertCmark(corpus); }));
+    }
     std::printf("%s: %.1f MB\n", label, mb);
     std::printf("%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n%-10s %8.1f MB/s\n", "lexiweave", mb / ours, "md4c",
                 mb / md4c, "cmark", mb / cmark);

@@ -7,8 +7,8 @@
 
 #include <QSet>
 #include <QString>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace markdown {
 
@@ -41,7 +41,7 @@ private:
     void emitCodeBlockLines(QString& out_, TBlock* block, bool removeIndent);
     void emitIdAttribute(QString& out_, const TBlock* block);
 
-    std::map<QString, std::unique_ptr<TLinkRef>> linkRefs;
+    std::unordered_map<QString, std::unique_ptr<TLinkRef>> linkRefs;
     QSet<qsizetype> FKeyLengths;
     TConfiguration& FConfig;
     bool FuseExtensions = false;

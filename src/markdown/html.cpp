@@ -1,18 +1,39 @@
 #include "markdown/html.h"
 
-#include <QSet>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace markdown {
 
 namespace {
 
-QSet<QString> makeSet(const char* words, const QString& prefix = {}, const QString& suffix = {}) {
-    QSet<QString> set;
-    for (const QString& w : QString::fromLatin1(words).split(u' ', Qt::SkipEmptyParts))
-        set.insert(prefix + w + suffix);
-    return set;
-}
+// A fixed set of names, looked up without a copy of the name asked about.
+class NameSet {
+public:
+    explicit NameSet(const char* words) {
+        const std::string_view all(words);
+        for (std::size_t start = 0; start < all.size();) {
+            std::size_t end = all.find(' ', start);
+            if (end == std::string_view::npos)
+                end = all.size();
+            if (end > start)
+                FNames.emplace_back(all.begin() + start, all.begin() + end);
+            start = end + 1;
+        }
+        for (const std::u16string& name : FNames)
+            FViews.insert(name);
+    }
+
+    bool contains(QStringView name) const {
+        return FViews.count(std::u16string_view(name.utf16(), std::size_t(name.size()))) > 0;
+    }
+
+private:
+    std::vector<std::u16string> FNames; // what FViews points into; never changes after construction
+    std::unordered_set<std::u16string_view> FViews;
+};
 
 // The named character references of HTML 4.01 (Latin-1, symbols and Greek, special) and "&apos;".
 const char* const kEntityNames =
@@ -35,24 +56,20 @@ const char* const kEntityNames =
 
 } // namespace
 
-bool THTML::isHtmlBlockElement(const QString& name) {
-    static const QSet<QString> set = makeSet("address blockquote del div dl fieldset form h1 h2 h3 h4 h5 h6 "
-                                             "hr ins noscript ol p pre table ul");
+bool THTML::isHtmlBlockElement(QStringView name) {
+    static const NameSet set("address blockquote del div dl fieldset form h1 h2 h3 h4 h5 h6 "
+                             "hr ins noscript ol p pre table ul");
     return set.contains(name);
 }
 
-bool THTML::isUnsafeHtmlElement(const QString& name) {
-    static const QSet<QString> set = makeSet("applet body frame frameset head html iframe object script");
+bool THTML::isUnsafeHtmlElement(QStringView name) {
+    static const NameSet set("applet body frame frameset head html iframe object script");
     return set.contains(name);
 }
 
-bool THTML::isEntity(const QString& name) {
-    static const QSet<QString> set = makeSet(kEntityNames, QStringLiteral("&"), QStringLiteral(";"));
+bool THTML::isEntity(QStringView name) {
+    static const NameSet set(kEntityNames);
     return set.contains(name);
-}
-
-bool THTML::isLinkPrefix(const QString& name) {
-    return name == u"http" || name == u"https" || name == u"ftp" || name == u"ftps";
 }
 
 } // namespace markdown

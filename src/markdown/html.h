@@ -1,18 +1,17 @@
-// Name tables of HTML: block and unsafe elements, named character references and automatic link prefixes.
+// Name tables of HTML: block and unsafe elements and named character references.
 // Names are compared exactly, so callers pass element names already folded to lower case.
 #pragma once
 
-#include <QString>
+#include <QStringView>
 
 namespace markdown {
 
 class THTML {
 public:
-    static bool isHtmlBlockElement(const QString& name);
-    static bool isUnsafeHtmlElement(const QString& name);
-    // `name` is written with its "&" and ";", e.g. "&copy;".
-    static bool isEntity(const QString& name);
-    static bool isLinkPrefix(const QString& name);
+    static bool isHtmlBlockElement(QStringView name);
+    static bool isUnsafeHtmlElement(QStringView name);
+    // `name` is written without its "&" and ";", e.g. "copy".
+    static bool isEntity(QStringView name);
 };
 
 } // namespace markdown

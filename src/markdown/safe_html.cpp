@@ -5,6 +5,7 @@
 #include "markdown/utils.h"
 
 #include <QList>
+#include <QVarLengthArray>
 #include <functional>
 
 namespace markdown {
@@ -110,6 +111,17 @@ bool isUnsafeAttribute(const QString& name, QStringView rawValue) {
     return false;
 }
 
+// Whether the name with A to Z folded is that of an unsafe element; folded in a small buffer, since
+// every tag of a page in safe mode is asked about.
+bool isUnsafeElementName(QStringView name) {
+    QVarLengthArray<char16_t, 16> folded(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name.at(i).unicode();
+        folded[i] = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    }
+    return THTML::isUnsafeHtmlElement(QStringView(folded.data(), folded.size()));
+}
+
 // Appends s with every "<" written as a reference.
 void appendWithoutTagOpenings(QString& out_, QStringView s) {
     for (const QChar c : s)
@@ -201,16 +213,23 @@ qsizetype rememberedSearch(TagScanMemo::Search* memo, qsizetype from,
 } // namespace
 
 bool isUnsafeUrl(QStringView url) {
-    QString scheme;
+    // The longest prefix that decides is "data:image/jpeg" and the character after it; the scheme is
+    // folded into a small buffer, since every link of a page in safe mode passes here.
+    constexpr qsizetype kDeciding = 17;
+    char16_t folded[kDeciding];
+    qsizetype length = 0;
     for (const QChar c : url) {
         const char16_t u = c.unicode();
-        if (u == u'\t' || u == u'\n' || u == u'\r' || (scheme.isEmpty() && u <= 0x20))
+        if (u == u'\t' || u == u'\n' || u == u'\r' || (length == 0 && u <= 0x20))
             continue;
-        scheme.append(u >= u'A' && u <= u'Z' ? QChar(u + 32) : c);
-        // The longest prefix that decides is "data:image/jpeg" and the character after it.
-        if (scheme.size() > 16)
+        folded[length++] = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+        // No deciding scheme starts with another letter: most addresses are done here.
+        if (length == 1 && folded[0] != u'j' && folded[0] != u'v' && folded[0] != u'd')
+            return false;
+        if (length == kDeciding)
             break;
     }
+    const QStringView scheme(folded, length);
     if (scheme.startsWith(u"javascript:") || scheme.startsWith(u"vbscript:"))
         return true;
     if (!scheme.startsWith(u"data:"))
@@ -250,14 +269,13 @@ void appendSafeHtml(QString& out_, const QString& html, TagScanMemo* memo) {
     }
 }
 
-void appendSafeTag(QString& out_, bool closing, const QString& name, const QString& attributes) {
+void appendSafeTag(QString& out_, bool closing, QStringView name, QStringView attributes) {
     // A browser's element name ends at white space as well, and what follows is attributes to it.
     qsizetype nameEnd = 0;
     while (nameEnd < name.size() && !isTagSpace(name.at(nameEnd)) && name.at(nameEnd) != u'/' &&
            name.at(nameEnd) != u'>')
         ++nameEnd;
-    const QString element = asciiLower(name.left(nameEnd));
-    if (THTML::isUnsafeHtmlElement(element) || THTML::isUnsafeHtmlElement(asciiLower(trimControl(name)))) {
+    if (isUnsafeElementName(name.left(nameEnd)) || isUnsafeElementName(trimControl(name))) {
         out_.append(u"&lt;");
         if (closing)
             out_.append(u'/');
@@ -269,9 +287,9 @@ void appendSafeTag(QString& out_, bool closing, const QString& name, const QStri
     out_.append(u'<');
     if (closing)
         out_.append(u'/');
-    out_.append(QStringView(name).left(nameEnd));
+    out_.append(name.left(nameEnd));
     if (nameEnd < name.size())
-        appendSafeAttributes(out_, QString(name.mid(nameEnd) + attributes));
+        appendSafeAttributes(out_, name.mid(nameEnd).toString().append(attributes));
     else
         appendSafeAttributes(out_, attributes);
     out_.append(u'>');

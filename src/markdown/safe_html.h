@@ -33,7 +33,7 @@ void appendSafeHtml(QString& out_, const QString& html, TagScanMemo* memo = null
 
 // Appends a tag read in safe mode. `name` and `attributes` are the texts tag reading found: the name
 // up to a space, "/" or ">", and everything after it up to the closing ">".
-void appendSafeTag(QString& out_, bool closing, const QString& name, const QString& attributes);
+void appendSafeTag(QString& out_, bool closing, QStringView name, QStringView attributes);
 
 // Appends a comment or declaration read by declarationEnd, with every "<" after its opening written
 // "&lt;": a reader sees nothing of it either way, and a browser reading it as raw text (inside a

@@ -383,8 +383,16 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
         return FEmitter.mayBeLinkId(length) ? FEmitter.findLinkRef(id()) : nullptr;
     };
 
-    QString link;
-    QString title;
+    // The address and the title: views of the text itself, of a definition, or of a copy when the
+    // text holds a backslash that may escape.
+    QStringView link;
+    QStringView title;
+    QString linkCopy;
+    QString titleCopy;
+    const auto inPlace = [&](qsizetype from, qsizetype to, QStringView& view) {
+        view = QStringView(FText).mid(from, to - from);
+        return std::find(view.begin(), view.end(), u'\\') == view.end();
+    };
     bool isAbbrev = false;
     qsizetype result;
     qsizetype pos = TUtils::skipSpaces(FText, nameEnd + 1);
@@ -405,9 +413,10 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
                 return -1;
         }
         qsizetype titleStart = -1;
+        qsizetype titleEnd = -1;
         if (pos < FLength && FText.at(pos) == u'"') {
             titleStart = pos + 1;
-            const qsizetype titleEnd = nextStop(ssQuote, titleStart);
+            titleEnd = nextStop(ssQuote, titleStart);
             if (titleEnd < 0)
                 return -1;
             pos = TUtils::skipSpaces(FText, titleEnd + 1);
@@ -417,12 +426,17 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
         if (pos >= FLength || FText.at(pos) != u')')
             return -1;
         result = pos;
-        if (angle)
-            TUtils::readUntil(link, FText, linkStart, u'>');
-        else
-            TUtils::readMdLink(link, FText, linkStart);
-        if (titleStart >= 0)
-            TUtils::readUntil(title, FText, titleStart, u'"');
+        if (!inPlace(linkStart, linkEnd, link)) {
+            if (angle)
+                TUtils::readUntil(linkCopy, FText, linkStart, u'>');
+            else
+                TUtils::readMdLink(linkCopy, FText, linkStart);
+            link = linkCopy;
+        }
+        if (titleStart >= 0 && !inPlace(titleStart, titleEnd, title)) {
+            TUtils::readUntil(titleCopy, FText, titleStart, u'"');
+            title = titleCopy;
+        }
     } else if (pos >= 0 && FText.at(pos) == u'[') {
         QString id;
         const qsizetype idEnd = TUtils::readRawUntil(id, FText, pos + 1, u']');
@@ -457,7 +471,7 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
         SpanText inner(FEmitter, name());
         inner.emitSpans(out_, 0, stNONE, depth + 1);
     };
-    const auto attribute = [&](const char16_t* label, const QString& value) {
+    const auto attribute = [&](const char16_t* label, QStringView value) {
         out_.append(label);
         TUtils::appendValue(out_, value, 0, value.size());
         out_.append(u'"');
@@ -499,23 +513,25 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
 qsizetype SpanText::emitAngleSpan(QString& out_, qsizetype start) {
     TDecorator& d = FEmitter.config().decorator();
     // Automatic link: the text up to ":" can only be a link prefix when it is one literally, since
-    // escapes never produce letters.
+    // escapes never produce letters; the first letter spares most tags the four comparisons.
     const QStringView rest = QStringView(FText).mid(start + 1);
-    for (const char16_t* prefix : {u"http:", u"https:", u"ftp:", u"ftps:"}) {
-        if (!rest.startsWith(QStringView(prefix)))
-            continue;
-        const qsizetype end = nextStop(ssAngle, start + QStringView(prefix).size());
-        if (end < 0)
-            break;
-        QString address;
-        TUtils::readUntil(address, FText, start + 1, u'>');
-        d.openLink(out_);
-        out_.append(u" href=\"");
-        TUtils::appendValue(out_, address, 0, address.size());
-        out_.append(u"\">");
-        TUtils::appendValue(out_, address, 0, address.size());
-        d.closeLink(out_);
-        return end;
+    if (!rest.isEmpty() && (rest.front() == u'h' || rest.front() == u'f')) {
+        for (const char16_t* prefix : {u"http:", u"https:", u"ftp:", u"ftps:"}) {
+            if (!rest.startsWith(QStringView(prefix)))
+                continue;
+            const qsizetype end = nextStop(ssAngle, start + QStringView(prefix).size());
+            if (end < 0)
+                break;
+            QString address;
+            TUtils::readUntil(address, FText, start + 1, u'>');
+            d.openLink(out_);
+            out_.append(u" href=\"");
+            TUtils::appendValue(out_, address, 0, address.size());
+            out_.append(u"\">");
+            TUtils::appendValue(out_, address, 0, address.size());
+            d.closeLink(out_);
+            return end;
+        }
     }
     const qsizetype at = nextStop(ssMail, start + 1);
     if (at >= 0 && FText.at(at) == u'@') {
@@ -541,49 +557,43 @@ qsizetype SpanText::emitAngleSpan(QString& out_, qsizetype start) {
 }
 
 qsizetype SpanText::emitEntitySpan(QString& out_, qsizetype start) {
-    // Reads like readUntil up to ";" but gives up at the first character the reference may not hold,
-    // which keeps a text of many "&" without ";" linear and changes no result.
-    QString ref(u'&');
+    // Reads the reference up to ";" but gives up at the first character it may not hold, which keeps a
+    // text of many "&" without ";" linear. Of the escapes only "\#" right after the "&" gives a
+    // character a reference may hold, so otherwise the reference is the text as it stands and is
+    // checked and copied in place.
+    const bool escapedHash =
+        start + 2 < FLength && FText.at(start + 1) == u'\\' && FText.at(start + 2) == u'#';
+    const qsizetype body = escapedHash ? start + 2 : start + 1;
+    const bool numeric = body < FLength && FText.at(body) == u'#';
     bool hex = false;
-    qsizetype pos = start + 1;
-    while (pos < FLength) {
-        QChar c = FText.at(pos);
-        if (c == u'\\' && pos + 1 < FLength) {
-            const QChar next = FText.at(pos + 1);
-            if (TUtils::isEscapable(next)) {
-                c = next;
-                pos += 2;
-            } else {
-                ++pos;
-            }
-        } else if (c == u';') {
-            break;
-        } else {
-            ++pos;
-        }
-        const qsizetype k = ref.size();
+    qsizetype end = body;
+    for (; end < FLength && FText.at(end) != u';'; ++end) {
+        const QChar c = FText.at(end);
+        const qsizetype k = end - body;
         bool valid;
-        if (k == 1)
-            valid = c == u'#' || isLetterOrDigit(c);
-        else if (ref.at(1) != u'#')
+        if (k == 0)
+            valid = numeric || isLetterOrDigit(c);
+        else if (!numeric)
             valid = isLetterOrDigit(c);
-        else if (k == 2)
+        else if (k == 1)
             valid = c == u'x' || c == u'X' || isAsciiDigit(c);
         else
             valid = hex ? isHexDigit(c) : isAsciiDigit(c);
         if (!valid)
             return -1;
-        if (k == 2 && (c == u'x' || c == u'X'))
+        if (k == 1 && numeric && (c == u'x' || c == u'X'))
             hex = true;
-        ref.append(c);
     }
-    if (pos >= FLength || ref.size() < 3 || (hex && ref.size() < 4))
+    const qsizetype length = end - body;
+    if (end >= FLength || length < 2 || (hex && length < 3))
         return -1;
-    ref.append(u';');
-    if (ref.at(1) != u'#' && !THTML::isEntity(ref))
+    const QStringView reference = QStringView(FText).mid(body, length);
+    if (!numeric && !THTML::isEntity(reference))
         return -1;
-    out_.append(ref);
-    return pos;
+    out_.append(u'&');
+    out_.append(reference);
+    out_.append(u';');
+    return end;
 }
 
 qsizetype SpanText::matchingBracket(qsizetype open) {

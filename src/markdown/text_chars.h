@@ -43,12 +43,19 @@ inline bool isDigit(QChar c) {
     return c.category() == QChar::Number_DecimalDigit;
 }
 
-// Identifiers (link ids, tag names, the profile line) fold only A to Z.
+// Identifiers (link ids, tag names, the profile line) fold only A to Z. A text without capitals is
+// returned shared, without a copy.
 inline QString asciiLower(const QString& s) {
+    const auto isCapital = [](QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; };
+    qsizetype i = 0;
+    while (i < s.size() && !isCapital(s.at(i)))
+        ++i;
+    if (i == s.size())
+        return s;
     QString r = s;
-    for (QChar& c : r) {
-        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-            c = QChar(c.unicode() + 32);
+    for (QChar* c = r.data() + i; c != r.data() + r.size(); ++c) {
+        if (isCapital(*c))
+            *c = QChar(c->unicode() + 32);
     }
     return r;
 }

@@ -140,25 +140,31 @@ qsizetype TUtils::readTag(QString* out_, QStringView s, qsizetype start, bool sa
         return start + 1;
     }
     const bool closing = next == u'/';
-    QString name;
-    QString attributes;
-    QString* const attributesOut = out_ ? &attributes : nullptr;
-    qsizetype pos =
-        scanXmlUntil(out_ ? &name : nullptr, s, closing ? start + 2 : start + 1, kNameEnd, memo, tsName);
-    if (pos < 0)
+    // The scans copy nothing: the name and the attributes are the text as it stands between the stops.
+    const qsizetype nameStart = closing ? start + 2 : start + 1;
+    const qsizetype nameEnd = scanXmlUntil(nullptr, s, nameStart, kNameEnd, memo, tsName);
+    if (nameEnd < 0)
         return -1;
-    pos = scanXmlUntil(attributesOut, s, pos, kAttributesEnd, memo, tsAttributes);
-    if (pos < 0)
+    const qsizetype attributesEnd = scanXmlUntil(nullptr, s, nameEnd, kAttributesEnd, memo, tsAttributes);
+    if (attributesEnd < 0)
         return -1;
+    qsizetype pos = attributesEnd;
     if (s.at(pos) == u'/') {
-        if (out_)
-            attributes.append(u" /");
-        pos = scanXmlUntil(attributesOut, s, pos + 1, kCloseEnd, memo, tsClose);
+        pos = scanXmlUntil(nullptr, s, pos + 1, kCloseEnd, memo, tsClose);
         if (pos < 0)
             return -1;
     }
     if (!out_)
         return pos;
+    const QStringView name = s.mid(nameStart, nameEnd - nameStart);
+    QStringView attributes = s.mid(nameEnd, attributesEnd - nameEnd);
+    // A "/" outside quotes before the end is written " /".
+    QString selfClosing;
+    if (pos > attributesEnd) {
+        selfClosing =
+            attributes.toString().append(u" /").append(s.mid(attributesEnd + 1, pos - attributesEnd - 1));
+        attributes = selfClosing;
+    }
     if (safeMode) {
         appendSafeTag(*out_, closing, name, attributes);
     } else {
