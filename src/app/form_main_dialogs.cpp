@@ -67,7 +67,8 @@ void TFormMain::actInsertImageExecute() {
     QString altText;
     {
         TFormImgManager manager(dialogs(), this);
-        manager.setupForm(FSession->database());
+        manager.setupForm(FSession->database(),
+                          QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
         manager.onProjectChanged = [this] { setProjectModified(true); };
         if (dialogs().execDialog(manager) != QDialog::Accepted)
             return;

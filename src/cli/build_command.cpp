@@ -9,6 +9,7 @@
 #include "project/project_rows.h"
 #include "project/project_session.h"
 #include "project/sqlite_connection.h"
+#include "source/source_paths.h"
 #include "source/source_reader.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ int runBuildCommand(const QStringList& args) {
         QDir(line->has(QStringLiteral("image-folder")) ? line->value(QStringLiteral("image-folder"))
                                                        : QFileInfo(sourceFile).absolutePath())
             .absolutePath();
-    const SourceReadResult source = readProjectSource(file.readAll(), imageFolder);
+    SourceReadResult source = readProjectSource(file.readAll(), imageFolder);
     if (!source.rows) {
         printError(sourceFile + QStringLiteral(": ") +
                    (source.errorLine > 0 ? QStringLiteral("line %1: ").arg(source.errorLine) : QString()) +
@@ -89,6 +90,7 @@ int runBuildCommand(const QStringList& args) {
             return exitUsage;
         }
     }
+    storeImagePathsFor(source.rows->images, QFileInfo(projectFile).absolutePath());
     if (!writeProject(*source.rows, projectFile))
         return exitFailure;
     printOut(projectFile);

@@ -2,6 +2,7 @@
 
 #include "export/export_error.h"
 #include "export/image_file.h"
+#include "project/image_paths.h"
 #include "project/image_repository.h"
 #include "settings/app_paths.h"
 #include "settings/message_sink.h"
@@ -76,7 +77,7 @@ void TVarParcer::copyImage(int id, const QString& stored, const QString& destina
 }
 
 QString TVarParcer::sourcePath(const QString& stored) const {
-    return FProjectFolder.isEmpty() ? stored : QDir(FProjectFolder).absoluteFilePath(stored);
+    return resolveImagePath(stored, FProjectFolder);
 }
 
 QString TVarParcer::imageTarget(int id) {

@@ -17,6 +17,11 @@ QString absoluteSourceImagePath(const QString& sourcePath, const QString& imageF
     return QDir::cleanPath(QDir(imageFolder).absoluteFilePath(sourcePath));
 }
 
+void storeImagePathsFor(std::vector<ImageRow>& images, const QString& projectFolder) {
+    for (ImageRow& image : images)
+        image.filename = storedImagePath(image.filename, projectFolder);
+}
+
 QString defaultImageTitle(const QString& path) {
     return QFileInfo(path).fileName();
 }

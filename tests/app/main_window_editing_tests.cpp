@@ -270,6 +270,28 @@ TEST_F(MainWindowTest, preview_ofATopicWithAnImage) {
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("PROJECT_TITLE (...)"));
 }
 
+TEST_F(MainWindowTest, preview_ofAnImageStoredRelative_findsItInTheMovedProjectFolder) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("first/images")));
+    const QString made = makeProject(QStringLiteral("first/guide.lwdoc"));
+    QFile png(folder.filePath(QStringLiteral("first/images/pic one.png")));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write("png");
+    png.close();
+    execute(made,
+            QStringLiteral(
+                "INSERT INTO images (filename, altText, title) VALUES ('images/pic one.png', '', 'p')"));
+    execute(made, QStringLiteral("UPDATE content SET value = '![pic]({img-id:1})' WHERE id = 3"));
+    ASSERT_TRUE(QDir(folder.path()).rename(QStringLiteral("first"), QStringLiteral("moved")));
+    projectFile = folder.filePath(QStringLiteral("moved/guide.lwdoc"));
+    openSample();
+    select(QStringLiteral("Document-1"));
+    trigger("actEditorPreviewHTML");
+    const QString page = window().viewer()->webBrowser()->pageHtml();
+    EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"file://") + folder.path() +
+                              QStringLiteral("/moved/images/pic%20one.png\"")))
+        << page.toStdString();
+}
+
 TEST_F(MainWindowTest, preview_ofTheTranslationWhenItHasTheFocus) {
     openSample();
     TFormMain& w = window();

@@ -64,7 +64,10 @@ TEST(CliSource, oddContentRoundTripsWithTheSameRows) {
     const ProjectRows rows = oddProjectRows(folder.path());
     writeFile(folder.filePath("odd.lwsrc"), writeProjectSource(rows, folder.path(), folder.path()));
     expectRoundTrip(folder.filePath("odd.lwsrc"), folder);
-    EXPECT_EQ(rowsOf(folder.filePath("first.lwdoc")), rows);
+    // The image below the project's folder is stored relative to it.
+    ProjectRows stored = rows;
+    stored.images.at(0).filename = QStringLiteral("images/pic one.png");
+    EXPECT_EQ(rowsOf(folder.filePath("first.lwdoc")), stored);
     const QByteArray dumped = readFile(folder.filePath("first.lwsrc"));
     EXPECT_TRUE(dumped.contains("\n@@ image #2 \"images/pic one.png\" A picture | with bar\n"))
         << dumped.constData();

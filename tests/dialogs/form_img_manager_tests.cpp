@@ -27,7 +27,7 @@ protected:
     }
 
     TFormImgManager& shown() {
-        manager.setupForm(session.database());
+        manager.setupForm(session.database(), folder.path());
         manager.onProjectChanged = [this] { ++changes; };
         manager.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&manager));
@@ -184,9 +184,33 @@ TEST_F(ImageManagerTest, replace_pointsTheRecordAtTheNewFileAndKeepsTheCaption) 
     EXPECT_EQ(m.ListViewImages->item(0)->text(), QStringLiteral("old.png"));
     const ImageRecord image = session.database().images().all().at(0);
     EXPECT_EQ(image.id, 1);
-    EXPECT_EQ(image.filename, replacement);
+    EXPECT_EQ(image.filename, QStringLiteral("new.gif.png"));
     EXPECT_EQ(image.title, QStringLiteral("new.gif.png"));
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ImageManagerTest, imagesBelowTheProjectFolder_areStoredRelativeToItOthersAbsolute) {
+    QDir(folder.path()).mkdir(QStringLiteral("images"));
+    const QString inside = picture(QStringLiteral("images/inside.png"));
+    QTemporaryDir elsewhere;
+    QImage(4, 4, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("outside.png")), "PNG");
+    const QString outside = elsewhere.filePath(QStringLiteral("outside.png"));
+    TFormImgManager& m = shown();
+    for (const QString& file : {inside, outside}) {
+        dialogs.fileNames = {file};
+        QTest::mouseClick(m.btnAdd, Qt::LeftButton);
+    }
+    const std::vector<ImageRecord> images = session.database().images().all();
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].filename, QStringLiteral("images/inside.png"));
+    EXPECT_EQ(images[1].filename, outside);
+    // The stored relative path is shown and loaded from the project's folder.
+    selectRow(0);
+    EXPECT_EQ(m.edSourceFile->text(), inside);
+    EXPECT_FALSE(m.ImageViewer->pixmap().isNull());
+    dialogs.fileNames = {outside};
+    QTest::mouseClick(m.btnReplace, Qt::LeftButton);
+    EXPECT_EQ(session.database().images().all().at(0).filename, outside);
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(VarParcerTest, exportMode_copiesOnlyRegularImageFilesAndSaysWhyOthersAreS
             EXPECT_FALSE(QFileInfo::exists(copy)) << c.stored.toStdString();
             ASSERT_EQ(messages.texts.size(), 1) << c.stored.toStdString();
             EXPECT_TRUE(messages.texts[0].startsWith(
-                QString("Image %1 not copied: %2 (%3").arg(id).arg(path, c.reason)))
+                QString("Image %1 not copied: %2 (%3").arg(id).arg(QDir::cleanPath(path), c.reason)))
                 << messages.texts[0].toStdString();
         }
     }

@@ -3,6 +3,7 @@
 #include "app/dialog_service.h"
 #include "app/dialogs/guarded_action.h"
 #include "project/engine_database.h"
+#include "project/image_paths.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -187,14 +188,15 @@ void TFormImgManager::showSelection() {
     }
     FSelectedImageID = FDisplayed->id;
     // A missing file leaves the picture empty; the fields still describe this image.
-    showPicture(FDisplayed->sourceFile);
+    const QString file = imageFile(FDisplayed->sourceFile);
+    showPicture(file);
     etalonAltText = FDisplayed->altText;
     edAltText->setText(etalonAltText);
     // The name the image gets in an export.
     const QString suffix = QFileInfo(FDisplayed->sourceFile).suffix().toLower();
     edImageID->setText(QStringLiteral("img") + QString::number(FDisplayed->id) +
                        (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
-    edSourceFile->setText(FDisplayed->sourceFile);
+    edSourceFile->setText(file);
     btnOk->setEnabled(FSelectedImageID > 0);
     FisUpdating = false;
 }
@@ -246,7 +248,8 @@ void TFormImgManager::actInsertImageExecute() {
     if (fileName.isEmpty())
         return;
     showPicture(QString());
-    formDB->images().insert(fileName, QFileInfo(fileName).fileName(), QString());
+    formDB->images().insert(storedImagePath(fileName, FProjectFolder), QFileInfo(fileName).fileName(),
+                            QString());
     projectChanged();
     loadImages();
 }
@@ -255,15 +258,17 @@ void TFormImgManager::actReplaceImageExecute() {
     const std::optional<TImageInfo> record = selectedRecord();
     if (!record || !formDB)
         return;
-    const QString fileName = FDialogs.openFileName(this, QStringLiteral("Replace image"),
-                                                   QFileInfo(record->sourceFile).absolutePath(), QString());
+    const QString fileName =
+        FDialogs.openFileName(this, QStringLiteral("Replace image"),
+                              QFileInfo(imageFile(record->sourceFile)).absolutePath(), QString());
     if (fileName.isEmpty())
         return;
     // The entry keeps its caption until the list is loaded again; its record follows the file.
+    const QString stored = storedImagePath(fileName, FProjectFolder);
     QListWidgetItem* entry = entryOf(*ListViewImages, record->id);
-    entry->setData(SourceFileRole, fileName);
+    entry->setData(SourceFileRole, stored);
     entry->setData(TitleRole, QFileInfo(fileName).fileName());
-    formDB->images().updateFile(record->id, fileName, QFileInfo(fileName).fileName());
+    formDB->images().updateFile(record->id, stored, QFileInfo(fileName).fileName());
     projectChanged();
     showSelection();
 }
@@ -284,6 +289,10 @@ void TFormImgManager::actDeleteImageExecute() {
         ListViewImages->clearSelection();
     }
     showSelection();
+}
+
+QString TFormImgManager::imageFile(const QString& storedPath) const {
+    return resolveImagePath(storedPath, FProjectFolder);
 }
 
 void TFormImgManager::projectChanged() {

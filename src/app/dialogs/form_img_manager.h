@@ -2,7 +2,9 @@
 // The image manager: lists the images the project refers to, shows one with its id and file,
 // edits its alternative text, adds, replaces and deletes images, and returns the image the user
 // picked for insertion. Every change reaches the project's working copy at once and is reported
-// through onProjectChanged. The database and the dialog service are not owned.
+// through onProjectChanged. An image in the project's folder or below it is stored relative to
+// that folder, so the project can move with its images. The database and the dialog service are
+// not owned.
 
 #include <QDialog>
 #include <QPixmap>
@@ -21,6 +23,7 @@ struct TImageInfo {
     int id = 0;
     QString title;
     QString altText;
+    // As stored: relative to the project's folder or absolute.
     QString sourceFile;
 };
 
@@ -29,7 +32,11 @@ class TFormImgManager : public QDialog {
 public:
     explicit TFormImgManager(DialogService& dialogs, QWidget* parent = nullptr);
 
-    void setupForm(TEngineDatabase& dbManager) { formDB = &dbManager; }
+    // projectFolder is the folder of the project file: stored relative paths are taken in it.
+    void setupForm(TEngineDatabase& dbManager, const QString& projectFolder) {
+        formDB = &dbManager;
+        FProjectFolder = projectFolder;
+    }
     // Runs after every change of the project's images or alternative texts.
     std::function<void()> onProjectChanged;
 
@@ -71,9 +78,12 @@ private:
     void showPicture(const QString& fileName);
     void fitPicture();
     void projectChanged();
+    // The absolute path of a stored image path.
+    QString imageFile(const QString& storedPath) const;
 
     DialogService& FDialogs;
     TEngineDatabase* formDB = nullptr;
+    QString FProjectFolder;
     // The displayed image, kept as a copy: the list entries may be rebuilt meanwhile.
     std::optional<TImageInfo> FDisplayed;
     QPixmap FPicture;
