@@ -10,8 +10,14 @@ const std::vector<CommandSpec>& commandTable() {
         {"actExport", "Export to HTML", "F12", "", -1, 0},
         {"actExtendedMarkdown", "Extended Markdown", "",
          "Tables, fenced code, heading ids and typographic signs in every topic", -1, 0},
-        {"actEditBold", "Bold", "", "Bold text", 0, 0},
-        {"actEditItalic", "Italic", "", "Italic text", 1, 0},
+        {"actUndo", "Undo", "Ctrl+Z", "", -1, 0},
+        {"actRedo", "Redo", "Ctrl+Shift+Z", "", -1, 0},
+        {"actCut", "Cut", "Ctrl+X", "", -1, 0},
+        {"actCopy", "Copy", "Ctrl+C", "", -1, 0},
+        {"actPaste", "Paste", "Ctrl+V", "", -1, 0},
+        {"actSelectAll", "Select All", "Ctrl+A", "", -1, 0},
+        {"actEditBold", "Bold", "Ctrl+B", "Bold text", 0, 0},
+        {"actEditItalic", "Italic", "Ctrl+I", "Italic text", 1, 0},
         {"actEditHorizontalLine", "Horizontal line", "", "Horizontal line", 2, 0},
         {"actEditLink", "Link", "", "Insert link", 7, 0},
         {"actEditImage", "Image", "", "Insert image", 6, 0},
@@ -35,6 +41,7 @@ const std::vector<CommandSpec>& commandTable() {
         {"actStyleDark", "Dark style", "", "", -1, 0},
         {"actInsertItem", "Insert Item", "Shift+Insert", "Insert content item", -1, 0},
         {"actDeleteItem", "Delete", "", "Delete content item", -1, 0},
+        {"actRenameItem", "Rename", "", "Type a new title for the item", -1, 0},
         {"actMoveUp", "Move Up", "Ctrl+Up", "Move item up", -1, 0},
         {"actMoveDown", "Move Down", "Ctrl+Down", "Move item down", -1, 0},
         {"actMoveLeft", "Move Left", "Ctrl+Left", "To parent level", -1, 0},
@@ -51,7 +58,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"actVideoTutorial", "Video tutorial", "", "Tutorial video on YouTube", -1, 0},
         {"actVisitHomepage", "Visit Homepage", "", "Show project homepage", -1, 0},
         {"actAbout", "About", "", "", -1, 0},
-        {"actDebugShowIndexes", "Show Indexes", "F10", "", -1, 0},
+        // Debugging aid only: a key nobody presses by chance.
+        {"actDebugShowIndexes", "Show Indexes", "Ctrl+Alt+Shift+F12", "", -1, 0},
     };
     return table;
 }
@@ -91,6 +99,7 @@ const std::vector<MenuSpec>& mainMenus() {
              .split(QLatin1Char(' '))},
         {QStringLiteral("Edit"),
          QString(
+             "actUndo actRedo - actCut actCopy actPaste actSelectAll - "
              "actEditBold actEditItalic actEditHorizontalLine actEditLink actEditImage actEditListUnordered "
              "actEditListOrdered actEditQuote1 actEditCode actEditTable actInsertImage actEditHeader1 "
              "actEditHeader2 actEditHeader3 actEditHeader4 actEditHeader5 actEditHeader6")
@@ -109,7 +118,7 @@ const std::vector<MenuSpec>& mainMenus() {
 
 const QStringList& contentMenuCommands() {
     static const QStringList names =
-        QString("actInsertItem actDeleteItem - actMoveUp actMoveDown actMoveLeft actMoveRight")
+        QString("actInsertItem actDeleteItem actRenameItem - actMoveUp actMoveDown actMoveLeft actMoveRight")
             .split(QLatin1Char(' '));
     return names;
 }
@@ -136,7 +145,8 @@ const QStringList& projectCommands() {
             "actSaveChanges actCloseDoc actEditBold actEditItalic actEditHorizontalLine actEditLink "
             "actEditImage actEditListUnordered actEditListOrdered actEditQuote1 actEditQuote2 actEditCode "
             "actEditTable actInsertImage actEditHeader1 actEditHeader2 actEditHeader3 actEditHeader4 "
-            "actEditHeader5 actEditHeader6 actEditorPreviewHTML actInsertItem actDeleteItem actMoveUp "
+            "actEditHeader5 actEditHeader6 actEditorPreviewHTML actInsertItem actDeleteItem actRenameItem "
+            "actMoveUp "
             "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator actExportTranslation "
             "actImportTranslation actExtendedMarkdown")
             .split(QLatin1Char(' '));

@@ -82,6 +82,7 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     createCentralArea();
     createMenus();
     createStatusBar();
+    createKeyboardPaths();
 
     // The editing state works on the window's editors through adapters that keep stored texts.
     FTitleAdapter = std::make_unique<LineEditAdapter>(*edTitle);

@@ -160,6 +160,9 @@ private:
     void createMenus();
     void createCentralArea();
     void createStatusBar();
+    void createKeyboardPaths();
+    // Puts the focus on the selected item's title, all of it selected, to type a new one.
+    void startRenaming();
     void setupStyleCommands();
     void connectEditors();
     void connectTree();

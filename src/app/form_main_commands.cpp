@@ -5,6 +5,7 @@
 
 #include "app/app_resources.h"
 #include "app/command_table.h"
+#include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/markdown_commands.h"
@@ -30,9 +31,13 @@ void TFormMain::runEditCommand(const std::function<void(TAutoFormatHelper&)>& co
 void TFormMain::actInsertItemExecute() {
     if (!isDocumentOpened())
         return;
-    FSession->commands().insertItem();
+    TreeItem* inserted = FSession->commands().insertItem();
     updateStatistics();
     updateCaption();
+    if (inserted) {
+        contentTree->setCurrentIndex(FTreeModel->indexOf(inserted));
+        startRenaming();
+    }
 }
 
 void TFormMain::actDeleteItemExecute() {
@@ -164,6 +169,7 @@ void TFormMain::wireCommands() {
 
     on("actInsertItem", [this] { actInsertItemExecute(); });
     on("actDeleteItem", [this] { actDeleteItemExecute(); });
+    on("actRenameItem", [this] { startRenaming(); });
     const std::pair<const char*, bool (TTreeCommands::*)()> moves[] = {
         {"actMoveUp", &TTreeCommands::moveUp},
         {"actMoveDown", &TTreeCommands::moveDown},

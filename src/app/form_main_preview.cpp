@@ -34,7 +34,7 @@ void TFormMain::showHTML(const QString& title, const QString& html) {
 
 void TFormMain::showResourcePage(const QString& resourceName) {
     FLivePreview = false;
-    showHTML(action(QStringLiteral("actMarkdownInfo"))->text(), readResourceText(resourceName));
+    showHTML(action(QStringLiteral("actMarkdownInfo"))->iconText(), readResourceText(resourceName));
 }
 
 void TFormMain::actEditorPreviewHTMLExecute() {

@@ -15,12 +15,12 @@
 namespace {
 
 QPushButton* commandButton(QAction* action, QWidget* parent) {
-    auto* button = new QPushButton(action->text(), parent);
+    auto* button = new QPushButton(action->iconText(), parent);
     button->setEnabled(action->isEnabled());
     button->setToolTip(action->toolTip());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] {
-        button->setText(action->text());
+        button->setText(action->iconText());
         button->setEnabled(action->isEnabled());
     });
     return button;

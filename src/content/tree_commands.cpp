@@ -22,6 +22,12 @@ private:
     ContentTree& FTree;
 };
 
+// The end of the contents at the root: the variables folder, when present, closes the level.
+int rootContentsEnd(const ContentTree& tree) {
+    const int count = tree.rootCount();
+    return count > 0 && tree.rootItem(count - 1)->tag() == idVariablesFolder ? count - 1 : count;
+}
+
 } // namespace
 
 TreeItem* TTreeCommands::insertItem() {
@@ -160,16 +166,17 @@ bool TTreeCommands::moveDown() {
 }
 
 bool TTreeCommands::moveToEnd(TreeItem* item, TreeItem* parent) {
+    ContentTree& tree = FSession.tree();
     std::vector<TreeItem*> siblings = siblingsOf(parent);
-    siblings.push_back(item);
+    const int position = parent ? tree.childCount(parent) : rootContentsEnd(tree);
+    siblings.insert(siblings.begin() + position, item);
     RowChanges changes = renumbered(siblings);
     changes.ownerItem = item;
     changes.owner = parent ? parent->tag() : idOwnerRoot;
     store(changes);
-    ContentTree& tree = FSession.tree();
     {
         UpdateScope updating(tree);
-        tree.moveItem(item, parent, tree.childCount(parent));
+        tree.moveItem(item, parent, position);
     }
     finishMove(item);
     return true;

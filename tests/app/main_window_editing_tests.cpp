@@ -34,19 +34,12 @@ QString readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QStringList rootCaptions(TFormMain& w) {
-    QStringList captions;
-    for (int i = 0; i < w.treeModel()->rowCount(); ++i)
-        captions << w.treeModel()->index(i, 0).data().toString();
-    return captions;
-}
-
 TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
     TFormMain& w = window();
     auto texts = [](QMenu* menu) {
         QStringList result;
         for (QAction* act : menu->actions())
-            result << (act->isSeparator() ? QStringLiteral("-") : act->text());
+            result << (act->isSeparator() ? QStringLiteral("-") : act->text().remove(u'&'));
         return result;
     };
     auto* file = w.findChild<QMenu*>(QStringLiteral("menuFile"));
@@ -59,7 +52,8 @@ TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
                 "Import translation...")
             .split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.PopupMenuTree),
-              QString("Insert Item|Delete|-|Move Up|Move Down|Move Left|Move Right").split(QLatin1Char('|')));
+              QString("Insert Item|Delete|Rename|-|Move Up|Move Down|Move Left|Move Right")
+                  .split(QLatin1Char('|')));
     EXPECT_EQ(texts(w.findChild<QMenu*>(QStringLiteral("menuEditorMore"))),
               QString("H1|H2|H3|H4|H5|H6|Quote 1|Quote 2|Table|Code").split(QLatin1Char('|')));
     EXPECT_EQ(w.action(QStringLiteral("actEditorPreviewHTML"))->shortcut(), QKeySequence(Qt::Key_F5));
@@ -159,7 +153,7 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     trigger("actInsertItem");
     EXPECT_EQ(rootCaptions(w),
               QString("Group-1|Untitled-4|Group-2|[Project variables]").split(QLatin1Char('|')));
-    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Group-1"));
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Untitled-4"));
 
     select(QStringLiteral("Untitled-4"));
     dialogs.answers.push_back(DialogAnswer::No);
@@ -184,7 +178,7 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     EXPECT_EQ(rootCaptions(w), QString("Group-1|[Project variables]").split(QLatin1Char('|')));
     EXPECT_EQ(w.treeModel()->rowCount(w.treeModel()->index(0, 0)), 2);
     trigger("actMoveLeft");
-    EXPECT_EQ(rootCaptions(w), QString("Group-1|[Project variables]|Group-2").split(QLatin1Char('|')));
+    EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
 }
 
 TEST_F(MainWindowTest, dragAndDrop_hoverAsksOnlyDropWrites) {

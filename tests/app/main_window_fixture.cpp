@@ -107,3 +107,10 @@ void MainWindowTest::focus(QWidget* widget) {
 QString MainWindowTest::caption() const {
     return FWindow->windowTitle();
 }
+
+QStringList MainWindowTest::rootCaptions(TFormMain& w) {
+    QStringList captions;
+    for (int i = 0; i < w.treeModel()->rowCount(); ++i)
+        captions << w.treeModel()->index(i, 0).data().toString();
+    return captions;
+}

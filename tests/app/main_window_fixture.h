@@ -31,6 +31,8 @@ protected:
     void trigger(const char* actionName);
     void focus(QWidget* widget);
     QString caption() const;
+    // The captions of the tree view's top level, in order.
+    static QStringList rootCaptions(TFormMain& w);
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;

@@ -165,8 +165,8 @@ TEST_F(TreeCommandsTest, moveLeftMakesAChildARootItem) {
     pick(3);
     ASSERT_TRUE(commands().moveLeft());
     EXPECT_TREE_SOUND(session->tree());
-    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "[Project variables]", "Document-1"}));
-    EXPECT_EQ(row(3), QStringList{"Document-1|3|0|0"});
+    EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "Document-1", "[Project variables]"}));
+    EXPECT_EQ(row(3), QStringList{"Document-1|2|0|0"});
     EXPECT_TRUE(session->isModifedProject());
     saveAndReopen();
     EXPECT_EQ(roots(), (QStringList{"Group-1", "Group-2", "Document-1", "[Project variables]"}));
@@ -176,11 +176,10 @@ TEST_F(TreeCommandsTest, moveRightRefusesTheFirstItemAndTheFolderAbove) {
     EXPECT_FALSE(commands().moveRight());
     pick(idVariablesFolder);
     EXPECT_FALSE(commands().moveRight());
-    pick(3);
-    ASSERT_TRUE(commands().moveLeft()); // Document-1 now stands below the folder
+    pick(1);
     session->setProjectModified(false);
     EXPECT_FALSE(commands().moveRight());
-    EXPECT_EQ(row(3), QStringList{"Document-1|3|0|0"});
+    EXPECT_EQ(row(1), QStringList{"Group-1|1|0|0"});
     EXPECT_FALSE(session->isModifedProject());
     EXPECT_TREE_SOUND(session->tree());
 }
