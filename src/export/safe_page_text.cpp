@@ -19,13 +19,17 @@ QString safePageText(const QString& text) {
     return safe;
 }
 
-QString safeLinkAddress(const QString& url) {
+bool isSafeLinkAddress(const QString& url) {
     const QString address = url.trimmed();
-    const bool allowed = address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-                         address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive) ||
-                         address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
-    if (!allowed)
+    return address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+           address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive) ||
+           address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
+}
+
+QString safeLinkAddress(const QString& url) {
+    if (!isSafeLinkAddress(url))
         return {};
+    const QString address = url.trimmed();
     QString written;
     for (const QChar c : address) {
         switch (c.unicode()) {

@@ -12,6 +12,10 @@
 // assembly finds no placeholder in it, and a reader sees the same text.
 QString safePageText(const QString& text);
 
+// Whether an address from project data may become a page link: an http, https or mailto address
+// (white space around it aside).
+bool isSafeLinkAddress(const QString& url);
+
 // The address of a page link made from project data: an http, https or mailto address, written for a
 // double-quoted attribute; empty for any other address.
 QString safeLinkAddress(const QString& url);

@@ -1,6 +1,7 @@
 #include "cli/cli_runner.h"
 #include "site_test_support.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -120,6 +121,27 @@ TEST(SiteExport, theSearchIndexIsAPlainScriptOfFoldedTermsAndCharacterPairs) {
     EXPECT_TRUE(index.contains("[\"topic-11.html\",\"トマト\","));
     EXPECT_TRUE(index.contains("\"支柱\",["));
     EXPECT_TRUE(readSiteFile("de-de/search-index.js").contains("\"krauter\",["));
+}
+
+TEST(SiteExport, aSecondExportWritesTheSameBytesAndAPageThatCannotBeWrittenStopsTheRun) {
+    // Pages and index entries are made on several threads: which finished first must not show.
+    const QString project = QFileInfo(fixtureSite()).dir().filePath("garden.lwdoc");
+    QTemporaryDir folder;
+    ASSERT_EQ(runCli({"export", project, "--format", "site", "--out", folder.filePath("again")}).exitCode, 0);
+    const QStringList files = sitePages() << "en-us/search-index.js"
+                                          << "ja-jp/search-index.js";
+    for (const QString& file : files) {
+        QFile again(folder.filePath("again/" + file));
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly)) << file.toStdString();
+        EXPECT_EQ(QString::fromUtf8(again.readAll()), readSiteFile(file)) << file.toStdString();
+    }
+
+    ASSERT_TRUE(
+        QDir().mkpath(folder.filePath("blocked/de-de/") + topicPage("de-de", herbsId).section('/', 1)));
+    const CliResult blocked =
+        runCli({"export", project, "--format", "site", "--out", folder.filePath("blocked")});
+    EXPECT_NE(blocked.exitCode, 0);
+    EXPECT_TRUE(blocked.err.contains(topicPage("de-de", herbsId).toUtf8())) << blocked.err.toStdString();
 }
 
 TEST(SiteExport, everyPagePassesTidyWithoutErrors) {

@@ -3,6 +3,7 @@
 #include "export/site/search_text.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 void appendJsonString(QByteArray& out, const QString& text) {
     out += '"';
@@ -30,18 +31,29 @@ void appendJsonString(QByteArray& out, const QString& text) {
     out += '"';
 }
 
-void SearchIndex::add(const QString& file, const QString& title, const QString& text) {
-    const int page = static_cast<int>(FPages.size());
-    FPages.push_back({file, title, text});
-    const QString folded = foldForSearch(title + QLatin1Char(' ') + text);
-    for (const QStringView term : searchTerms(folded)) {
-        const std::u16string_view key(term.utf16(), static_cast<size_t>(term.size()));
+SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& title, const QString& text) {
+    Page page{file, title, text, foldForSearch(title + QLatin1Char(' ') + text), {}};
+    // A page repeats most of its words: each goes to the index once.
+    std::unordered_set<std::u16string_view> seen;
+    for (const QStringView term : searchTerms(page.folded))
+        if (seen.emplace(term.utf16(), static_cast<size_t>(term.size())).second)
+            page.terms.emplace_back(term.utf16() - QStringView(page.folded).utf16(), term.size());
+    return page;
+}
+
+void SearchIndex::add(Page page) {
+    const int number = static_cast<int>(FPages.size());
+    for (const auto& [start, length] : page.terms) {
+        const std::u16string_view key(QStringView(page.folded).utf16() + start, static_cast<size_t>(length));
         auto found = FTerms.find(key);
         if (found == FTerms.end())
             found = FTerms.emplace(std::u16string(key), std::vector<int>()).first;
-        if (found->second.empty() || found->second.back() != page)
-            found->second.push_back(page);
+        found->second.push_back(number);
     }
+    // The terms are in the index now; the page keeps only what the script lists.
+    page.folded.clear();
+    page.terms = {};
+    FPages.push_back(std::move(page));
 }
 
 QByteArray SearchIndex::script() const {

@@ -14,18 +14,27 @@
 
 class SearchIndex {
 public:
+    // A page's entry with its terms worked out, each once: the costly part of adding a page, which
+    // may be done on any thread.
+    struct Page {
+        QString file;
+        QString title;
+        QString text;
+        QString folded;                                     // title and text folded for search
+        std::vector<std::pair<qsizetype, qsizetype>> terms; // start and length of each term in folded
+    };
     // title and text are plain text (no markup).
-    void add(const QString& file, const QString& title, const QString& text);
+    static Page preparePage(const QString& file, const QString& title, const QString& text);
+
+    void add(Page page);
+    void add(const QString& file, const QString& title, const QString& text) {
+        add(preparePage(file, title, text));
+    }
     QByteArray script() const;
 
     qsizetype pageCount() const { return static_cast<qsizetype>(FPages.size()); }
 
 private:
-    struct Page {
-        QString file;
-        QString title;
-        QString text;
-    };
     std::vector<Page> FPages;
     // Looked up by views into each page's folded text, so only a new term is copied.
     struct TermHash {

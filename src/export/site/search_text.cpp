@@ -48,6 +48,8 @@ const char16_t* baseSpelling(char16_t c) {
 }
 
 bool isCjk(char32_t c) {
+    if (c < 0x2E80) // below the first Chinese or Japanese block; spares the table look-up
+        return false;
     if (c == 0x30FC) // the long-vowel mark, a common character written inside katakana words
         return true;
     const QChar::Script script = QChar::script(c);
@@ -56,6 +58,8 @@ bool isCjk(char32_t c) {
 }
 
 bool isWordCharacter(char32_t c) {
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
     return QChar::isLetterOrNumber(c) || QChar::isMark(c);
 }
 

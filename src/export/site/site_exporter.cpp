@@ -4,6 +4,7 @@
 #include "content/tree_item_data.h"
 #include "export/export_error.h"
 #include "export/export_styles.h"
+#include "export/safe_page_text.h"
 #include "export/site/search_text.h"
 #include "export/site/site_assets.h"
 #include "project/database_error.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
@@ -38,12 +38,17 @@ QString attribute(const char* name, const QString& plainValue) {
            QLatin1Char('"');
 }
 
-// Only addresses a reader can follow safely become the footer's link.
-QString safeUrl(const QString& url) {
-    const QString trimmed = url.trimmed();
-    static const QRegularExpression allowed(QStringLiteral("^(https?://|mailto:)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return allowed.match(trimmed).hasMatch() ? trimmed : QString();
+// A plain write, not the single page's save-and-rename: that syncs every file to the disk, which
+// for thousands of small pages costs twenty times the whole export. A failure still shows, in the
+// write or when the file is closed. Safe on any thread.
+void writeSiteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
+                          file.errorString() + QLatin1Char(')'));
 }
 
 } // namespace
@@ -110,7 +115,8 @@ void SiteExporter::doRenderGlobalStart() {
             FLanguage = static_cast<int>(i);
             break;
         }
-    FIndex = SearchIndex();
+    // A new set of workers for each language: the jobs of a run stopped early go with the old one.
+    FPageJobs = std::make_unique<PageJobs>();
     FTopics.clear();
     FTitles.clear();
 }
@@ -154,6 +160,7 @@ void SiteExporter::doRenderDocsStart() {
     FTitles.assign(count, QString());
     FTitlesHtml.assign(count, QString());
     FFiles.assign(count, QString());
+    FIndexPages.assign(count, SearchIndex::Page());
     for (size_t node = 0; node < count; ++node) {
         std::unique_ptr<TTreeItemData> item = readDoc(FOutline.nodes()[node].id);
         QString title = item->title();
@@ -169,6 +176,8 @@ void SiteExporter::doRenderDocsStart() {
         FFiles[node] = topicFileName(FOutline.nodes()[node].id);
     }
     prepareContext();
+    // The workers write the topic pages into the language's folder.
+    makeFolderOf(currentLanguage().folder + QStringLiteral("/index.html"));
 }
 
 void SiteExporter::readTranslationBases() {
@@ -193,13 +202,16 @@ void SiteExporter::prepareContext() {
     FContext.projectTitle = templateVariables.value(QStringLiteral("PROJECT_TITLE"));
     FContext.description = templateVariables.value(QStringLiteral("PROJECT_DESCR"));
     FContext.copyright = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
-    FContext.url = safeUrl(templateVariables.value(QStringLiteral("PROJECT_URL")));
+    // Plain text here: the footer escapes it for the link and for its text.
+    const QString url = templateVariables.value(QStringLiteral("PROJECT_URL"));
+    FContext.url = isSafeLinkAddress(url) ? url.trimmed() : QString();
     const bool dark = idStyle() == styleBlue || !(idStyle() == styleLight || idStyle() == styleGray);
     FContext.colorScheme = exportConfig.FollowReaderColorScheme() ? QStringLiteral("light dark")
                            : dark                                 ? QStringLiteral("dark")
                                                                   : QStringLiteral("light");
     FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
     FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
+    FContext.sidebars = SitePage(FContext).branchSidebars();
 }
 
 void SiteExporter::doRenderDocsLevelStart(int iddb) {
@@ -262,8 +274,11 @@ void SiteExporter::writeTopic(int iddb) {
         topic.state = TopicState::Untranslated;
     }
     topic.html = body;
+    FPageJobs->submit([this, node, topic] { writeTopicPage(node, topic); });
+}
 
-    const QString file = topicFileName(iddb);
+void SiteExporter::writeTopicPage(int node, const Topic& topic) {
+    const QString& file = FFiles[static_cast<size_t>(node)];
     const SitePage page(FContext);
     QString html = page.begin(SitePage::Kind::Topic, file, node);
     if (topic.state != TopicState::Translated)
@@ -279,8 +294,9 @@ void SiteExporter::writeTopic(int iddb) {
         QStringLiteral("<div class=\"topic-body\">\n") + linkTopics(topic.html) +
         QStringLiteral("</div>\n</article>\n");
     html += page.end(SitePage::Kind::Topic, node);
-    writeText(currentLanguage().folder + QLatin1Char('/') + file, html);
-    FIndex.add(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(topic.html));
+    writeSiteFile(sitePath(currentLanguage().folder + QLatin1Char('/') + file), html.toUtf8());
+    FIndexPages[static_cast<size_t>(node)] =
+        SearchIndex::preparePage(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(topic.html));
 }
 
 QString SiteExporter::topicHeading(int node, int level, const Topic& topic) const {
@@ -295,6 +311,7 @@ QString SiteExporter::topicHeading(int node, int level, const Topic& topic) cons
 void SiteExporter::doRenderGlobalEnd() {
     if (FLanguage < 0)
         return;
+    FPageJobs->wait();
     // The top page first: it is the one to open after the run.
     if (isDefaultLanguage())
         writeText(QStringLiteral("index.html"), SitePage::languageChoice(FContext), true);
@@ -302,7 +319,7 @@ void SiteExporter::doRenderGlobalEnd() {
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
 }
 
-QString SiteExporter::printPage() {
+QString SiteExporter::printPage() const {
     const SitePage page(FContext);
     QString html = page.begin(SitePage::Kind::Print, QStringLiteral("print.html"), -1);
     html += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
@@ -327,6 +344,10 @@ QString SiteExporter::printPage() {
 
 void SiteExporter::writeLanguagePages() {
     const QString folder = currentLanguage().folder + QLatin1Char('/');
+    // The largest page of a language, built and written on a worker while the index is made here.
+    FPageJobs->submit([this, folder] {
+        writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage().toUtf8());
+    });
     const SitePage page(FContext);
 
     QString home = page.begin(SitePage::Kind::LanguageHome, QStringLiteral("index.html"), -1);
@@ -354,8 +375,12 @@ void SiteExporter::writeLanguagePages() {
     search += page.end(SitePage::Kind::Search, -1);
     writeText(folder + QStringLiteral("search.html"), search);
 
-    writeText(folder + QStringLiteral("print.html"), printPage());
-    writeBytes(folder + QStringLiteral("search-index.js"), FIndex.script());
+    SearchIndex index;
+    for (SearchIndex::Page& entry : FIndexPages)
+        if (!entry.file.isEmpty()) // in reading order, each topic written once
+            index.add(std::move(entry));
+    writeBytes(folder + QStringLiteral("search-index.js"), index.script());
+    FPageJobs->wait();
 }
 
 void SiteExporter::writeAssets() {
@@ -366,24 +391,22 @@ void SiteExporter::writeAssets() {
 void SiteExporter::writeText(const QString& relativePath, const QString& text, bool listed) {
     writeBytes(relativePath, text.toUtf8());
     if (listed)
-        recordWrittenPage(includeTrailingBackslash(exportFolder()) + relativePath);
+        recordWrittenPage(sitePath(relativePath));
+}
+
+QString SiteExporter::sitePath(const QString& relativePath) const {
+    return includeTrailingBackslash(exportFolder()) + relativePath;
+}
+
+void SiteExporter::makeFolderOf(const QString& relativePath) {
+    const QString folder = sitePath(relativePath).section(QLatin1Char('/'), 0, -2);
+    if (!FMadeFolders.contains(folder)) {
+        QDir().mkpath(folder);
+        FMadeFolders.insert(folder);
+    }
 }
 
 void SiteExporter::writeBytes(const QString& relativePath, const QByteArray& bytes) {
-    const QString path = includeTrailingBackslash(exportFolder()) + relativePath;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (!FMadeFolders.contains(path.left(slash))) {
-        QDir().mkpath(path.left(slash));
-        FMadeFolders.insert(path.left(slash));
-    }
-    // A plain write, not the single page's save-and-rename: that syncs every file to the disk,
-    // which for thousands of small pages costs twenty times the whole export. A failure still
-    // shows, in the write or when the file is closed.
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
-                          file.errorString() + QLatin1Char(')'));
+    makeFolderOf(relativePath);
+    writeSiteFile(sitePath(relativePath), bytes);
 }

@@ -13,6 +13,7 @@
 #include "content/tree_item_data.h"
 #include "export/base_exporter.h"
 #include "export/page_text.h"
+#include "export/site/page_jobs.h"
 #include "export/site/search_index.h"
 #include "export/site/site_outline.h"
 #include "export/site/site_page.h"
@@ -53,16 +54,22 @@ private:
     void prepareContext();
     void readTranslationBases();
     void writeTopic(int iddb);
+    // Writes the page of a topic around its body and prepares its search entry. Runs on a worker:
+    // reads only what stays unchanged while a language's topics are written, and writes only the
+    // node's own search entry.
+    void writeTopicPage(int node, const Topic& topic);
     void writeLanguagePages();
     void writeAssets();
     // Writes a file of the site; listed pages (the top page and each language's home) go into
     // writtenPages(), the rest would only bury them.
     void writeText(const QString& relativePath, const QString& text, bool listed = false);
     void writeBytes(const QString& relativePath, const QByteArray& bytes);
+    QString sitePath(const QString& relativePath) const;
+    void makeFolderOf(const QString& relativePath);
     QString substitute(const QString& text, const TemplateVariables& variables);
     // Links "#docN" of a topic body lead to topic N's page.
     QString linkTopics(const QString& html) const;
-    QString printPage();
+    QString printPage() const;
     QString topicHeading(int node, int level, const Topic& topic) const;
     const SiteLanguage& currentLanguage() const { return FLanguages[static_cast<size_t>(FLanguage)]; }
 
@@ -82,8 +89,10 @@ private:
     TemplateVariables FSourceVariables;
     TemplateVariables FEscapedVariables;
     TemplateVariables FEscapedSourceVariables;
-    SearchIndex FIndex;
+    std::vector<SearchIndex::Page> FIndexPages; // the search entry of every written topic, by node
     SiteContext FContext;
     PageText FWork;
     QSet<QString> FMadeFolders;
+    // Last, so that it goes first: its workers read the members above.
+    std::unique_ptr<PageJobs> FPageJobs;
 };

@@ -186,31 +186,54 @@ QString SitePage::header(Kind kind, const QString& file) const {
     return html;
 }
 
-QString SitePage::sidebar(int current) const {
+std::vector<QString> SitePage::branchSidebars() const {
+    const std::vector<SiteOutline::Node>& nodes = FContext.outline->nodes();
+    std::vector<QString> sidebars(nodes.size() + 1);
+    for (size_t node = 0; node < nodes.size(); ++node)
+        if (!nodes[node].children.empty())
+            sidebars[node] = branchSidebar(static_cast<int>(node));
+    sidebars.back() = branchSidebar(-1);
+    return sidebars;
+}
+
+QString SitePage::branchSidebar(int branch) const {
     QString html = QStringLiteral("<nav id=\"sidebar\" class=\"sidebar\"") +
                    attribute("aria-label", escapeHtml(FContext.labels.contents)) + QStringLiteral(">\n");
-    appendTocEntries(html, FContext.outline->roots(), current,
+    appendTocEntries(html, FContext.outline->roots(), branch,
                      FContext.outline->nodes().size() <= fullSidebarLimit);
     html += QStringLiteral("</nav>\n");
     return html;
 }
 
-void SitePage::appendTocEntries(QString& html, const std::vector<int>& nodes, int current,
+QString SitePage::sidebar(int current) const {
+    // Pages of one group share their sidebar but for the mark of the current topic: made once.
+    if (current < 0)
+        return FContext.sidebars.back();
+    const SiteOutline::Node& node = FContext.outline->nodes()[static_cast<size_t>(current)];
+    const int branch = node.children.empty() ? node.parent : current;
+    QString html = FContext.sidebars[branch < 0 ? FContext.sidebars.size() - 1 : static_cast<size_t>(branch)];
+    const QString link = attribute("href", topicFile(current));
+    const qsizetype at = html.indexOf(link);
+    if (at >= 0)
+        html.insert(at + link.size(), QStringLiteral(" aria-current=\"page\""));
+    return html;
+}
+
+void SitePage::appendTocEntries(QString& html, const std::vector<int>& nodes, int branch,
                                 bool fullTree) const {
     html += QStringLiteral("<ul>\n");
     for (const int node : nodes) {
         const SiteOutline::Node& entry = FContext.outline->nodes()[static_cast<size_t>(node)];
-        const bool onPath = current >= 0 && FContext.outline->isOnPath(node, current);
-        QString link = QStringLiteral("<a") + attribute("href", topicFile(node)) +
-                       (node == current ? QStringLiteral(" aria-current=\"page\"") : QString()) +
-                       QLatin1Char('>') + titleHtml(node) + QStringLiteral("</a>");
+        const bool onPath = branch >= 0 && FContext.outline->isOnPath(node, branch);
+        const QString link = QStringLiteral("<a") + attribute("href", topicFile(node)) + QLatin1Char('>') +
+                             titleHtml(node) + QStringLiteral("</a>");
         if (entry.children.empty()) {
             html += QStringLiteral("<li>") + link + QStringLiteral("</li>\n");
         } else if (fullTree || onPath) {
             html += QStringLiteral("<li class=\"group\"><details") +
                     (onPath ? QStringLiteral(" open") : QString()) + QStringLiteral("><summary>") + link +
                     QStringLiteral("</summary>\n");
-            appendTocEntries(html, entry.children, current, fullTree);
+            appendTocEntries(html, entry.children, branch, fullTree);
             html += QStringLiteral("</details></li>\n");
         } else {
             html += QStringLiteral("<li class=\"group closed\">") + link + QStringLiteral("</li>\n");

@@ -37,6 +37,9 @@ struct SiteContext {
     QString copyright;
     QString url;         // empty unless an http, https or mailto address
     QString colorScheme; // "light", "dark" or "light dark"
+    // The sidebar with the branch of each group open, by node (empty for a topic without children),
+    // and last with none open; made once by SitePage::branchSidebars(), the current mark aside.
+    std::vector<QString> sidebars;
     bool languageSwitcher = true;
     SiteLabels labels;
 };
@@ -58,6 +61,9 @@ public:
     // The rest of the page after the main content (pager of a topic, footer).
     QString end(Kind kind, int current) const;
 
+    // The sidebars every page of the language is made from (SiteContext::sidebars).
+    std::vector<QString> branchSidebars() const;
+
     // The whole table of contents as nested lists (the home page of a language).
     QString contentsTree() const;
     const QString& topicFile(int node) const;
@@ -70,7 +76,8 @@ public:
 private:
     QString header(Kind kind, const QString& file) const;
     QString sidebar(int current) const;
-    void appendTocEntries(QString& html, const std::vector<int>& nodes, int current, bool fullTree) const;
+    QString branchSidebar(int branch) const;
+    void appendTocEntries(QString& html, const std::vector<int>& nodes, int branch, bool fullTree) const;
     QString breadcrumbs(int current) const;
     QString pager(int current) const;
     QString footer() const;
