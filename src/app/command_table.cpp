@@ -54,6 +54,8 @@ const std::vector<CommandSpec>& commandTable() {
          "Write the translation language for a translator's tool (XLIFF or PO)", -1, 0},
         {"actImportTranslation", "Import translation...", "", "Take a translated XLIFF or PO file back", -1,
          0},
+        {"actCheckProject", "Check...", "",
+         "Look for broken links and images, unknown variables and unfinished translations", -1, 0},
         {"actHelp", "Help", "F1", "", -1, 0},
         {"actVideoTutorial", "Video tutorial", "", "Tutorial video on YouTube", -1, 0},
         {"actVisitHomepage", "Visit Homepage", "", "Show project homepage", -1, 0},
@@ -110,6 +112,7 @@ const std::vector<MenuSpec>& mainMenus() {
          QString("actLanguages actModeTranslator - actMarkTranslationCurrent - actExportTranslation "
                  "actImportTranslation")
              .split(QLatin1Char(' '))},
+        {QStringLiteral("Project"), QStringList{QStringLiteral("actCheckProject")}},
         {QStringLiteral("Help"), QString("actHelp actVideoTutorial actMarkdownInfo actVisitHomepage actAbout")
                                      .split(QLatin1Char(' '))},
     };
@@ -148,7 +151,7 @@ const QStringList& projectCommands() {
             "actEditHeader5 actEditHeader6 actEditorPreviewHTML actInsertItem actDeleteItem actRenameItem "
             "actMoveUp "
             "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator actExportTranslation "
-            "actImportTranslation actExtendedMarkdown")
+            "actImportTranslation actExtendedMarkdown actCheckProject")
             .split(QLatin1Char(' '));
     return names;
 }

@@ -135,6 +135,8 @@ public:
     bool runExportDialog(TExportData& data, const QString& projectFilename);
     void actLanguagesExecute();
     void actInsertImageExecute();
+    // Checks the project as it is in the editors and shows the report; its entries select their topic.
+    void actCheckProjectExecute();
     // The exchange with translators' tools (form_main_exchange.cpp).
     void actExportTranslationExecute();
     void actImportTranslationExecute();

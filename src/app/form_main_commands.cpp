@@ -9,10 +9,10 @@
 #include "app/content_tree_view.h"
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/markdown_commands.h"
-#include "settings/product_identity.h"
 #include "app/views/form_app_about.h"
 #include "content/tree_commands.h"
 #include "content/tree_indexes.h"
+#include "settings/product_identity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +192,7 @@ void TFormMain::wireCommands() {
     on("actMarkTranslationCurrent", [this] { actMarkTranslationCurrentExecute(); });
     on("actExportTranslation", [this] { actExportTranslationExecute(); });
     on("actImportTranslation", [this] { actImportTranslationExecute(); });
+    on("actCheckProject", [this] { actCheckProjectExecute(); });
     on("actVideoTutorial", [this] {
         if (!FServices.openUrl || !FServices.openUrl(QUrl(productVideoTutorial())))
             showMessage(QStringLiteral("Can not open URL: ") + productVideoTutorial());

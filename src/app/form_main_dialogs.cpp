@@ -1,13 +1,19 @@
 // The main window's commands that run a dialog of their own: new project, export, the project
-// languages with the choice of the translation language, and the image manager.
+// languages with the choice of the translation language, the image manager and the project check.
 
 #include "app/form_main.h"
 
+#include "app/content_tree_model.h"
+#include "app/content_tree_view.h"
+#include "app/dialogs/check_report_dialog.h"
 #include "app/dialogs/form_export.h"
 #include "app/dialogs/form_img_manager.h"
 #include "app/dialogs/form_languages.h"
 #include "app/dialogs/form_new_document.h"
 #include "app/editor/auto_format_helper.h"
+#include "check/check_report_text.h"
+#include "content/tree_node_search.h"
+#include "project/project_rows.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
 
@@ -81,4 +87,24 @@ void TFormMain::actInsertImageExecute() {
                                      QString::number(id) + QStringLiteral("})"),
                                  true);
         });
+}
+
+void TFormMain::actCheckProjectExecute() {
+    if (!isDocumentOpened())
+        return;
+    saveCurrentItem(true, true);
+    const ProjectRows rows = readProjectRows(FSession->database().connection());
+    const CheckReport report =
+        checkProject(rows, QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
+    CheckReportDialog dialog(report, checkTopicTitles(rows), this);
+    dialog.onTopicActivated = [this](int id) {
+        TTreeNodeSearch search(FSession->tree());
+        search.SearchByID(id);
+        if (!search.isNodeFound())
+            return;
+        const QModelIndex index = FTreeModel->indexOf(search.nodeResult());
+        contentTree->scrollTo(index);
+        contentTree->setCurrentIndex(index);
+    };
+    dialogs().execDialog(dialog);
 }

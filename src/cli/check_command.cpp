@@ -1,6 +1,7 @@
 // "check": reports what would make the exported help wrong or incomplete, per language, for CI:
 // exit 1 on errors (and on warnings with --strict), 0 otherwise.
 
+#include "check/check_report_text.h"
 #include "check/project_check.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -9,16 +10,11 @@
 #include "project/project_rows.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-QString severityName(CheckSeverity severity) {
-    return severity == CheckSeverity::Error ? QStringLiteral("error") : QStringLiteral("warning");
-}
 
 QString languageCode(int idLanguage) {
     TLanguageLibrary library;
@@ -26,19 +22,12 @@ QString languageCode(int idLanguage) {
     return library.languageNotFound() ? QString() : QString::fromUtf16(info.idFile);
 }
 
-QString languageTitle(int idLanguage) {
-    TLanguageLibrary library;
-    const TLanguageInfoItem info = library.findLanguage(idLanguage);
-    return library.languageNotFound() ? QStringLiteral("Language %1").arg(idLanguage)
-                                      : QString::fromUtf16(info.title);
-}
-
 QJsonDocument reportJson(const CheckReport& report) {
     QJsonArray languages;
     for (const LanguageCheck& language : report.languages) {
         QJsonArray problems;
         for (const CheckProblem& problem : language.problems)
-            problems.append(QJsonObject{{QStringLiteral("severity"), severityName(problem.severity)},
+            problems.append(QJsonObject{{QStringLiteral("severity"), checkSeverityName(problem.severity)},
                                         {QStringLiteral("item"), problem.item},
                                         {QStringLiteral("kind"), problem.kind},
                                         {QStringLiteral("message"), problem.message}});
@@ -59,29 +48,16 @@ QJsonDocument reportJson(const CheckReport& report) {
 }
 
 QString reportText(const CheckReport& report, const ProjectRows& rows) {
-    QHash<int, QString> titles;
-    for (const ContentRow& row : rows.content)
-        titles.insert(row.id, row.title);
+    const QHash<int, QString> titles = checkTopicTitles(rows);
     QStringList lines;
     for (const LanguageCheck& language : report.languages) {
-        QString head = QStringLiteral("%1%2: %3 topics")
-                           .arg(languageTitle(language.idLanguage),
-                                language.isSource ? QStringLiteral(" (source)") : QString())
-                           .arg(language.items);
-        if (!language.isSource)
-            head += QStringLiteral(", %1 untranslated, %2 outdated")
-                        .arg(language.untranslated)
-                        .arg(language.outdated);
-        lines << head;
+        lines << checkLanguageHeading(language);
         for (const CheckProblem& problem : language.problems)
-            lines << QStringLiteral("  %1: #doc%2 \"%3\": %4")
-                         .arg(severityName(problem.severity))
-                         .arg(problem.item)
-                         .arg(titles.value(problem.item), problem.message);
+            lines << QStringLiteral("  %1: %2: %3")
+                         .arg(checkSeverityName(problem.severity),
+                              checkTopicName(problem.item, titles.value(problem.item)), problem.message);
     }
-    lines << QStringLiteral("%1 errors, %2 warnings")
-                 .arg(report.count(CheckSeverity::Error))
-                 .arg(report.count(CheckSeverity::Warning));
+    lines << checkTotals(report);
     return lines.join(QLatin1Char('\n'));
 }
 

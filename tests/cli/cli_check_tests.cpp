@@ -44,7 +44,7 @@ TEST(CliCheck, errorsFailWarningsFailOnlyWhenStrict) {
     EXPECT_EQ(text.exitCode, 1);
     EXPECT_TRUE(text.out.contains("  error: #doc1 \"Start\": the link #doc9 leads to no topic\n"))
         << text.out.constData();
-    EXPECT_TRUE(text.out.contains("German: 1 topics, 0 untranslated, 1 outdated\n")) << text.out.constData();
+    EXPECT_TRUE(text.out.contains("German: 1 topic, 0 untranslated, 1 outdated\n")) << text.out.constData();
 
     const CliResult json = runCli({"check", broken, "--json"});
     EXPECT_EQ(json.exitCode, 1);
