@@ -65,6 +65,7 @@ CheckReportDialog::CheckReportDialog(const CheckReport& report, const QHash<int,
     });
 
     fill(report, titles);
+    hint->setVisible(report.count(CheckSeverity::Error) + report.count(CheckSeverity::Warning) > 0);
 }
 
 void CheckReportDialog::fill(const CheckReport& report, const QHash<int, QString>& titles) {

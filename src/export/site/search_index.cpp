@@ -3,7 +3,6 @@
 #include "export/site/search_text.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 void appendJsonString(QByteArray& out, const QString& text) {
     out += '"';
@@ -33,11 +32,10 @@ void appendJsonString(QByteArray& out, const QString& text) {
 
 SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& title, const QString& text) {
     Page page{file, title, text, foldForSearch(title + QLatin1Char(' ') + text), {}};
-    // A page repeats most of its words: each goes to the index once.
-    std::unordered_set<std::u16string_view> seen;
-    for (const QStringView term : searchTerms(page.folded))
-        if (seen.emplace(term.utf16(), static_cast<size_t>(term.size())).second)
-            page.terms.emplace_back(term.utf16() - QStringView(page.folded).utf16(), term.size());
+    const std::vector<QStringView> terms = searchTerms(page.folded);
+    page.terms.reserve(terms.size());
+    for (const QStringView term : terms)
+        page.terms.emplace_back(term.utf16() - QStringView(page.folded).utf16(), term.size());
     return page;
 }
 
@@ -48,7 +46,9 @@ void SearchIndex::add(Page page) {
         auto found = FTerms.find(key);
         if (found == FTerms.end())
             found = FTerms.emplace(std::u16string(key), std::vector<int>()).first;
-        found->second.push_back(number);
+        // Pages come in order: a term met before on this page is last in its list.
+        if (found->second.empty() || found->second.back() != number)
+            found->second.push_back(number);
     }
     // The terms are in the index now; the page keeps only what the script lists.
     page.folded.clear();

@@ -14,14 +14,14 @@
 
 class SearchIndex {
 public:
-    // A page's entry with its terms worked out, each once: the costly part of adding a page, which
-    // may be done on any thread.
+    // A page's entry with its text folded and split into terms: the costly part of adding a page,
+    // which may be done on any thread.
     struct Page {
         QString file;
         QString title;
         QString text;
         QString folded;                                     // title and text folded for search
-        std::vector<std::pair<qsizetype, qsizetype>> terms; // start and length of each term in folded
+        std::vector<std::pair<qsizetype, qsizetype>> terms; // start and length of every term in folded
     };
     // title and text are plain text (no markup).
     static Page preparePage(const QString& file, const QString& title, const QString& text);

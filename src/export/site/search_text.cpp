@@ -99,7 +99,11 @@ QString foldCodePoint(char32_t c) {
 QString foldForSearch(const QString& text) {
     // Character by character, each fold worked out once per thread: normalizing whole texts was
     // most of the cost of a website's index. Texts are stored composed, so folding each character
-    // alone gives what folding the whole text gives.
+    // alone gives what folding the whole text gives. Most characters fold to one code unit: those
+    // are looked up in a table, the others (and the ones beyond the first plane) in a hash.
+    constexpr char16_t unknown = 0;
+    constexpr char16_t inHash = 1;
+    thread_local std::vector<char16_t> singles(0x10000, unknown);
     thread_local QHash<char32_t, QString> folds;
     QString folded;
     folded.reserve(text.size());
@@ -107,6 +111,19 @@ QString foldForSearch(const QString& text) {
         if (c < 0x80) {
             folded += QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
             return;
+        }
+        if (c < 0x10000) {
+            char16_t& single = singles[c];
+            if (single == unknown) {
+                const QString fold = foldCodePoint(c);
+                single = fold.size() == 1 && fold[0].unicode() > inHash ? fold[0].unicode() : inHash;
+                if (single == inHash)
+                    folds.insert(c, fold);
+            }
+            if (single != inHash) {
+                folded += QChar(single);
+                return;
+            }
         }
         auto found = folds.constFind(c);
         if (found == folds.cend())
