@@ -4,6 +4,7 @@
 #include "project/document_properties.h"
 #include "project/project_session.h"
 #include "project/sqlite_connection.h"
+#include "project/translation_basis_repository.h"
 
 #include <cstdlib>
 #include <sys/resource.h>
@@ -62,6 +63,10 @@ BenchProject makeBenchProject(const QString& folder, const BenchProjectShape& sh
             add(section, t + 1);
     }
     db.execute(QStringLiteral("COMMIT"));
+    // A project the program has saved holds the translation bases; without them every open would
+    // compute them again, which is not what an export of a saved project costs.
+    if (!TranslationBasisRepository(db).upgrade().isEmpty())
+        std::exit(1);
     return project;
 }
 

@@ -246,32 +246,10 @@ void TBaseExporter::onEndLevel(const ContentTreeNode& /*node*/) {
     isModeContent ? doRenderContentLevelEnd() : doRenderDocsLevelEnd();
 }
 
-void TBaseExporter::saveCurrentLanguage() {
-    const TLanguageItem language(languagesLibrary.findLanguage(idLanguage));
-    const QString path = includeTrailingBackslash(FexportFolder) + QStringLiteral("index-") +
-                         language.idXXX().toLower() + QStringLiteral(".html");
-    if (FWrittenPages.contains(path)) {
-        // The same page twice (a language added twice, or the default language added again):
-        // keep the page written first.
-        if (FMessages)
-            FMessages->showMessage(QStringLiteral("Skipped a second page for the same language: ") + path);
-        return;
-    }
-    FPageBytes.resize(0);
-    FPageBytes.append("\xEF\xBB\xBF");
-    writeExportValue(FPageBytes);
-    writeFile(path, FPageBytes);
-    recordWrittenPage(path);
-}
-
 void TBaseExporter::recordWrittenPage(const QString& path) {
     if (FfilenameForPreview.isEmpty())
         FfilenameForPreview = path;
     FWrittenPages << path;
-}
-
-void TBaseExporter::writeExportValue(QByteArray& bytes) {
-    appendUtf8CrLf(bytes, getExportValue(), false);
 }
 
 QString TBaseExporter::renderDocValue(const QString& text) {

@@ -93,9 +93,6 @@ protected:
     virtual void doRenderLngNaviEnd() {}
     virtual void doRenderLngNaviItem(int /*languageIndex*/) {}
     virtual void doRenderStyle(QStringList& /*css*/) {}
-    virtual QString getExportValue() { return {}; }
-    // Appends the page as saved: UTF-8, every line break CR LF, ending with one.
-    virtual void writeExportValue(QByteArray& bytes);
     virtual void onInitVariables();
     virtual void onSaveStyle();
 
@@ -103,9 +100,12 @@ protected:
     void readLanguagesFromDB();
     void generateOneLanguage();
     void renderLanguageNavigation();
-    virtual void saveCurrentLanguage();
+    // Completes the language's page or pages after the topic pass.
+    virtual void saveCurrentLanguage() = 0;
     // Adds a written file to writtenPages(); the first one becomes filenameForPreview().
     void recordWrittenPage(const QString& path);
+    // The sink for warnings that do not stop the run; may be null.
+    MessageSink* messages() const { return FMessages; }
     // The HTML of one topic text through the topic pipeline, its images copied into the export.
     QString renderDocValue(const QString& text);
     // Image links of rendered texts start with this (for pages in a folder below the export's).
@@ -148,6 +148,5 @@ private:
     int FLanguagePosition = 0;
     // Title and text of every row of the language being exported, by row id; read once per language.
     QHash<int, std::pair<QString, QString>> FDocRows;
-    QByteArray FPageBytes;                    // the saved page, its memory kept from language to language
     TopicPrerenderer* FPrerenderer = nullptr; // converts ahead during the topic pass, null otherwise
 };

@@ -3,7 +3,17 @@
 #include "content/tree_item_data.h"
 #include "export/export_styles.h"
 #include "export/safe_page_text.h"
+#include "settings/app_paths.h"
+#include "settings/message_sink.h"
 #include "settings/text_utils.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString docsPlaceholder = QStringLiteral("{DOCS}");
+
+} // namespace
 
 THTMLDocsExport::THTMLDocsExport(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
     : TBaseExporter(srcTree, exportData, DB) {
@@ -33,8 +43,10 @@ THTMLDocsExport::THTMLDocsExport(const ContentTree& srcTree, TExportData& export
 void THTMLDocsExport::clearRenderedData() {
     dataContent.clear();
     dataLngNavi.clear();
-    dataDocs.clear();
-    dataHTML.clear();
+    dataHead.clear();
+    FStream.reset();
+    FBody.clear();
+    FWholeBody = false;
 }
 
 void THTMLDocsExport::doRenderLngNaviStart() {
@@ -59,20 +71,53 @@ void THTMLDocsExport::doRenderLngNaviEnd() {
 }
 
 void THTMLDocsExport::doRenderGlobalStart() {
-    dataHTML << QStringLiteral("<html>") << QStringLiteral("<header>")
+    dataHead << QStringLiteral("<html>") << QStringLiteral("<header>")
              << QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     if (exportConfig.IncludeCssInHtml()) {
         QStringList css;
         doRenderStyle(css);
-        dataHTML << QStringLiteral("<style>") + joinLines(css) + QStringLiteral("</style>");
+        dataHead << QStringLiteral("<style>") + joinLines(css) + QStringLiteral("</style>");
     } else {
-        dataHTML << QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>");
+        dataHead << QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>");
     }
-    dataHTML << QStringLiteral("</header>");
+    dataHead << QStringLiteral("</header>");
+}
+
+void THTMLDocsExport::doRenderDocsStart() {
+    const QString path = languagePagePath();
+    if (writtenPages().contains(path))
+        return; // a second page for the language is not written; see saveCurrentLanguage
+    FStream.emplace(path, QByteArrayView("\xEF\xBB\xBF"));
+    for (const QString& line : dataHead) {
+        FStream->write(line);
+        FStream->endLine();
+    }
+    // The body is written part by part, each part with the placeholders filled as the whole body
+    // would be: the language bar, then every variable in order. That is the same text as long as no
+    // placeholder reaches from one part into the next. Parts end with ">" (template) or a line
+    // break (contents, topics, language bar), so only a variable whose name holds one of these
+    // could; then the body is gathered and filled whole. (The contents hold no "{DOCS}": titles
+    // are written with the structure placeholders escaped.)
+    FWholeBody = std::any_of(templateVariables.entries().begin(), templateVariables.entries().end(),
+                             [](const TemplateVariables::Entry& entry) {
+                                 return entry.name.contains(u'>') || entry.name.contains(u'\n') ||
+                                        entry.name.contains(u'\r');
+                             });
+    writeTemplatePart(QStringView(templateHTML).left(templateHTML.indexOf(docsPlaceholder)));
 }
 
 void THTMLDocsExport::doRenderGlobalEnd() {
-    dataHTML << parseTemplateGlobal(templateHTML) << QStringLiteral("</html>");
+    const qsizetype docs = templateHTML.indexOf(docsPlaceholder);
+    writeTemplatePart(QStringView(templateHTML).mid(docs + docsPlaceholder.size()));
+    if (!FStream)
+        return;
+    if (FWholeBody) {
+        writeSubstituted(FBody);
+        FBody.clear();
+    }
+    FStream->endLine();
+    FStream->write(u"</html>");
+    FStream->endLine();
 }
 
 void THTMLDocsExport::doRenderContentLevelStart(int iddb) {
@@ -91,15 +136,15 @@ void THTMLDocsExport::doRenderContentLevelEnd() {
 
 void THTMLDocsExport::doRenderDocsLevelStart(int iddb) {
     const std::unique_ptr<TTreeItemData> item = readDoc(iddb);
-    dataDocs << QStringLiteral("<h2 id=\"doc%1\" clsss=\"level_header\">%2</h2>")
-                    .arg(QString::number(iddb), safePageText(item->title()));
+    writeBodyLine(QStringLiteral("<h2 id=\"doc%1\" clsss=\"level_header\">%2</h2>")
+                      .arg(QString::number(iddb), safePageText(item->title())));
     if (!trimLowChars(item->Value()).isEmpty())
-        dataDocs << QStringLiteral("<div class=\"level_header_value\">") + renderDocValue(item->Value()) +
-                        QStringLiteral("</div>");
+        writeBodyLine(QStringLiteral("<div class=\"level_header_value\">") + renderDocValue(item->Value()) +
+                      QStringLiteral("</div>"));
 }
 
 void THTMLDocsExport::doRenderDocsLevelItem(int iddb) {
-    dataDocs << parseTemplateItem(*readDoc(iddb), templateDocItem);
+    writeBodyLine(parseTemplateItem(*readDoc(iddb), templateDocItem));
 }
 
 void THTMLDocsExport::prepareDynamicTemplateVars() {
@@ -117,14 +162,73 @@ void THTMLDocsExport::doRenderStyle(QStringList& css) {
     renderStyle(css, idStyle());
 }
 
-QString THTMLDocsExport::getExportValue() {
-    return joinLines(dataHTML);
+QString THTMLDocsExport::languagePagePath() {
+    const TLanguageItem language(languagesLibrary.findLanguage(idLanguage));
+    return includeTrailingBackslash(exportFolder()) + QStringLiteral("index-") + language.idXXX().toLower() +
+           QStringLiteral(".html");
 }
 
-void THTMLDocsExport::writeExportValue(QByteArray& bytes) {
-    // The same bytes as the joined text, without joining the page's largest line into a copy.
-    for (const QString& line : dataHTML)
-        appendUtf8CrLf(bytes, line, true);
+void THTMLDocsExport::saveCurrentLanguage() {
+    if (!FStream) {
+        // The same page twice (a language added twice, or the default language added again):
+        // keep the page written first.
+        if (messages())
+            messages()->showMessage(QStringLiteral("Skipped a second page for the same language: ") +
+                                    languagePagePath());
+        return;
+    }
+    FStream->commit();
+    FStream.reset();
+    recordWrittenPage(languagePagePath());
+}
+
+void THTMLDocsExport::writeTemplatePart(QStringView part) {
+    static const QString content = QStringLiteral("{CONTENT}");
+    static const QString navigation = QStringLiteral("{LNG_NAVI}");
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype atContent = part.indexOf(content, from);
+        const qsizetype atNavigation = part.indexOf(navigation, from);
+        if (atContent < 0 && atNavigation < 0)
+            break;
+        const bool isContent = atNavigation < 0 || (atContent >= 0 && atContent < atNavigation);
+        const qsizetype at = isContent ? atContent : atNavigation;
+        writeBody(part.mid(from, at - from));
+        writeBodyLines(isContent ? dataContent : dataLngNavi);
+        from = at + (isContent ? content.size() : navigation.size());
+    }
+    writeBody(part.mid(from));
+}
+
+void THTMLDocsExport::writeBodyLines(const QStringList& lines) {
+    for (const QString& line : lines)
+        writeBodyLine(line);
+}
+
+void THTMLDocsExport::writeBodyLine(QStringView line) {
+    writeBody(line);
+    writeBody(u"\r\n");
+}
+
+void THTMLDocsExport::writeBody(QStringView text) {
+    if (!FStream)
+        return;
+    if (FWholeBody)
+        FBody.append(text);
+    else
+        writeSubstituted(text);
+}
+
+void THTMLDocsExport::writeSubstituted(QStringView text) {
+    // A text without a brace holds no placeholder: most topics go out as they stand.
+    if (!text.contains(u'{')) {
+        FStream->write(text);
+        return;
+    }
+    FPart.assign(text);
+    FPart.replaceAll(u"{LNG_NAVI}", dataLngNavi);
+    templateVariables.substitute(FPart);
+    FStream->write(FPart.text());
 }
 
 QString THTMLDocsExport::parseTemplateItem(const TTreeItemData& item, const QString& templateText) {
@@ -134,13 +238,4 @@ QString THTMLDocsExport::parseTemplateItem(const TTreeItemData& item, const QStr
     if (FItem.text().contains(QStringLiteral("{DOC_VALUE}")))
         FItem.replaceAll(u"{DOC_VALUE}", renderDocValue(item.Value()));
     return FItem.text();
-}
-
-QString THTMLDocsExport::parseTemplateGlobal(const QString& templateText) {
-    FPage.assign(templateText);
-    FPage.replaceAll(u"{CONTENT}", dataContent);
-    FPage.replaceAll(u"{DOCS}", dataDocs);
-    FPage.replaceAll(u"{LNG_NAVI}", dataLngNavi);
-    templateVariables.substitute(FPage);
-    return FPage.text();
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The HTML exporter: fills the render events with lines of four buffers (table of contents,
-// language bar, topic bodies, whole page) and holds the page templates.
+// The HTML exporter: one page per language, written to its file while the topic pass runs. The
+// table of contents and the language bar are gathered first (they come before the topics on the
+// page); every topic is written as soon as it is rendered.
 
 #include "export/base_exporter.h"
+#include "export/page_stream.h"
 #include "export/page_text.h"
+
+#include <optional>
 
 class THTMLDocsExport : public TBaseExporter {
 public:
@@ -11,7 +15,6 @@ public:
     // bar off later (a single language) but keeps the splitter lines.
     THTMLDocsExport(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB);
 
-    QString parseTemplateGlobal(const QString& templateText);
     QString parseTemplateItem(const TTreeItemData& item, const QString& templateText);
 
     const QString& htmlTemplate() const { return templateHTML; }
@@ -23,6 +26,7 @@ protected:
     void doRenderContentLevelStart(int iddb) override;
     void doRenderContentLevelItem(int iddb) override;
     void doRenderContentLevelEnd() override;
+    void doRenderDocsStart() override;
     void doRenderDocsLevelStart(int iddb) override;
     void doRenderDocsLevelItem(int iddb) override;
     void doRenderLngNaviStart() override;
@@ -31,17 +35,28 @@ protected:
     void doRenderStyle(QStringList& css) override;
     // The variables enter the page as HTML, so they pass the safe-mode rules first.
     void prepareDynamicTemplateVars() override;
-    QString getExportValue() override;
-    void writeExportValue(QByteArray& bytes) override;
+    void saveCurrentLanguage() override;
 
 private:
+    QString languagePagePath();
+    // Writes a part of the page template, its contents and language bar placeholders filled.
+    void writeTemplatePart(QStringView part);
+    void writeBodyLines(const QStringList& lines);
+    void writeBodyLine(QStringView line);
+    void writeBody(QStringView text);
+    void writeSubstituted(QStringView text);
+
     QStringList dataContent;
     QStringList dataLngNavi;
-    QStringList dataDocs;
-    QStringList dataHTML;
+    QStringList dataHead; // the lines before the body
     QString templateHTML;
     QString templateContentItem;
     QString templateDocItem;
-    PageText FPage; // the page body, its memory kept from language to language
+    std::optional<PageStream> FStream; // the page being written; none for a language's second page
+    // Set when a variable's placeholder could reach across two parts of the body; the body is then
+    // gathered whole and filled at once.
+    bool FWholeBody = false;
+    QString FBody;
+    PageText FPart; // a part being filled, its memory kept from part to part
     PageText FItem; // one entry of the contents or the topics, its memory kept from entry to entry
 };

@@ -14,7 +14,7 @@ void prepare(QString& buffer, qsizetype size) {
 
 } // namespace
 
-void PageText::assign(const QString& text) {
+void PageText::assign(QStringView text) {
     prepare(FText, text.size());
     FText.append(text);
 }

@@ -9,7 +9,8 @@
 class PageText {
 public:
     // Starts the page from text (copied into the page's own buffer).
-    void assign(const QString& text);
+    void assign(QStringView text);
+    void assign(const QString& text) { assign(QStringView(text)); }
     // Replaces every occurrence of before (exact, left to right; inserted text is not searched
     // again) by after, or by the lines each followed by CR LF.
     void replaceAll(QStringView before, QStringView after);

@@ -55,12 +55,10 @@ void replaceAll(QString& text, const QString& before, const QString& after) {
     text = std::move(result);
 }
 
-void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine) {
+bool appendUtf8Breaks(QByteArray& bytes, QStringView text) {
     const qsizetype size = text.size();
-    if (size == 0 && !endLine)
-        return;
     const qsizetype start = bytes.size();
-    bytes.resize(start + size * 3 + 2); // the longest encoding: three bytes a unit, a final CR LF
+    bytes.resize(start + size * 3); // the longest encoding: three bytes a unit
     char* out = bytes.data() + start;
     const char16_t* in = text.utf16();
     bool endsWithBreak = false;
@@ -92,11 +90,15 @@ void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine) {
             *out++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
-    if (endLine || !endsWithBreak) {
-        *out++ = '\r';
-        *out++ = '\n';
-    }
     bytes.resize(out - bytes.data());
+    return endsWithBreak;
+}
+
+void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine) {
+    if (text.isEmpty() && !endLine)
+        return;
+    if (!appendUtf8Breaks(bytes, text) || endLine)
+        bytes.append("\r\n", 2);
 }
 
 int roundHalfEven(double value) {

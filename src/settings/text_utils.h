@@ -27,6 +27,8 @@ void replaceAll(QString& text, const QString& before, const QString& after);
 // one pass. With endLine a CR LF always follows; without it one follows only a text that does not
 // end with a break (an empty text adds nothing).
 void appendUtf8CrLf(QByteArray& bytes, QStringView text, bool endLine);
+// The same without anything after the text; true when the text ends with a break.
+bool appendUtf8Breaks(QByteArray& bytes, QStringView text);
 
 // The lines of a text file built into the program (a Qt resource path such as ":/x/y.css"), without
 // the last line's break. A missing file is a build fault and throws std::logic_error.

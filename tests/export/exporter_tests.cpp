@@ -117,6 +117,19 @@ TEST_F(ExporterTest, variables_emptyValueLeavesThePlaceholderAndTopicsUseThemToo
         "<div id=\"copyright\"><a href=\"https://example.org\" target=\"_blank\">Me</a></div>"));
 }
 
+TEST_F(ExporterTest, variableNameAcrossLines_isFilledAsInTheWholePage) {
+    // The page is written line by line; a placeholder that spans lines must still be found.
+    sql("UPDATE content SET title = '{A' WHERE id = 1");
+    sql("UPDATE content SET title = 'B}' WHERE id = 3");
+    sql("INSERT INTO content (title, value, idOwner, idType, sortPosition) VALUES ('A</h3>' || char(13, 10) "
+        "|| "
+        "'<ul>' || char(13, 10) || '<li id=\"content3\"><a href=\"#doc3\">B', 'joined', -1, 1, 5)");
+    ASSERT_TRUE(runExport());
+    const QString english = page("en-us");
+    EXPECT_TRUE(english.contains("<h3 id=\"content1\">joined</a></li>\r\n</ul>"));
+    EXPECT_TRUE(english.contains("<h2 id=\"doc1\" clsss=\"level_header\">{A</h2>"));
+}
+
 TEST_F(ExporterTest, unknownDefaultLanguage_fillsTheFirstPageFromTheSourceTexts) {
     sql("UPDATE options SET intValue = 1 WHERE idKey = 'defLanguage'");
     sql("INSERT INTO translates (idLanguage, idOwner, idType, title, value) VALUES (200, 1, 0, 'Dansk', "
