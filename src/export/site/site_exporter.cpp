@@ -40,10 +40,11 @@ QString attribute(const char* name, const QString& plainValue) {
 
 // A plain write, not the single page's save-and-rename: that syncs every file to the disk, which
 // for thousands of small pages costs twenty times the whole export. A failure still shows, in the
-// write or when the file is closed. Safe on any thread.
+// write or when the file is closed. Unbuffered: the page is whole already, a buffer would only copy
+// it once more. Safe on any thread.
 void writeSiteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
                          file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)
