@@ -7,7 +7,6 @@
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/editor_adapters.h"
 #include "app/layout_rules.h"
-#include "settings/product_identity.h"
 #include "app/views/form_html_viewer.h"
 #include "app/views/form_welcome.h"
 #include "app/views/viewer_page.h"
@@ -17,6 +16,7 @@
 #include "languages/language_library.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
+#include "settings/product_identity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,8 +128,8 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     FPreviewTimer->setSingleShot(true);
     FPreviewTimer->setInterval(300);
     connect(FPreviewTimer, &QTimer::timeout, this, [this] {
-        // The exporter reads through the shared query; a preview waits until it has finished.
-        if (FExporting) {
+        // A running export keeps the cores it converts topics on; the preview waits for its end.
+        if (FExport) {
             FPreviewTimer->start();
             return;
         }

@@ -18,6 +18,7 @@
 
 class ContentTreeModel;
 class ContentTreeView;
+class ExportJob;
 class LineEditAdapter;
 class PlainTextAdapter;
 class QAction;
@@ -143,6 +144,8 @@ public:
     bool canDropItem(TreeItem* source, TreeItem* destination) const;
 
 signals:
+    // An export run has started on its worker; the job lives until exportFinished.
+    void exportStarted(ExportJob* job);
     // After an export run, with whether it ran to its end.
     void exportFinished(bool completed);
 
@@ -177,7 +180,8 @@ private:
     bool closeProjectAsking();
     void closeDocument();
     void saveState();
-    bool runExport(TExportData& data);
+    // Starts the run on its worker, with the progress dialog over the window.
+    void startExport(const TExportData& data);
     void schedulePreview();
     void runEditCommand(const std::function<void(TAutoFormatHelper&)>& command);
     void showMessage(const QString& text);
@@ -198,6 +202,8 @@ private:
     QSplitter* SplitterContent = nullptr;
     QStackedWidget* FPages = nullptr;
     QTimer* FPreviewTimer = nullptr;
+    // The export that runs, null when none does.
+    ExportJob* FExport = nullptr;
 
     bool FwelcomeModeUI = false;
     bool FisUpdating = false;
@@ -205,8 +211,6 @@ private:
     bool FirstShow = true;
     bool FFirstStart = false;
     bool FSyncingSelection = false;
-    bool FExporting = false;
-    bool FCloseAfterExport = false;
     bool FStateSaved = false;
     // The viewer shows a topic preview, which follows edits and the selection.
     bool FLivePreview = false;
