@@ -18,6 +18,7 @@
 
 class ContentTreeModel;
 class ContentTreeView;
+class ExportJob;
 class FindReplaceDialog;
 class LineEditAdapter;
 class PlainTextAdapter;
@@ -150,6 +151,8 @@ public:
     bool canDropItem(TreeItem* source, TreeItem* destination) const;
 
 signals:
+    // An export run has started on its worker; the job lives until exportFinished.
+    void exportStarted(ExportJob* job);
     // After an export run, with whether it ran to its end.
     void exportFinished(bool completed);
 
@@ -189,7 +192,8 @@ private:
     void takeUpRememberedWork(const QString& fileName);
     void rememberProjectWork();
     void saveState();
-    bool runExport(TExportData& data);
+    // Starts the run on its worker, with the progress dialog over the window.
+    void startExport(const TExportData& data);
     void schedulePreview();
     void runEditCommand(const std::function<void(TAutoFormatHelper&)>& command);
     void showMessage(const QString& text);
@@ -213,6 +217,8 @@ private:
     QSplitter* SplitterContent = nullptr;
     QStackedWidget* FPages = nullptr;
     QTimer* FPreviewTimer = nullptr;
+    // The export that runs, null when none does.
+    ExportJob* FExport = nullptr;
 
     bool FwelcomeModeUI = false;
     bool FisUpdating = false;
@@ -220,8 +226,6 @@ private:
     bool FirstShow = true;
     bool FFirstStart = false;
     bool FSyncingSelection = false;
-    bool FExporting = false;
-    bool FCloseAfterExport = false;
     bool FStateSaved = false;
     // The viewer shows a topic preview, which follows edits and the selection.
     bool FLivePreview = false;

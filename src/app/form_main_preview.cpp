@@ -5,17 +5,14 @@
 #include "app/app_resources.h"
 #include "app/content_tree_view.h"
 #include "app/editor/editor_adapters.h"
+#include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
 #include "app/window_geometry.h"
 #include "export/export_data.h"
-#include "export/site/make_exporter.h"
 #include "export/topic_render.h"
 #include "export/var_parcer.h"
-#include "settings/app_paths.h"
 #include "settings/engine_options.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,65 +57,51 @@ void TFormMain::schedulePreview() {
 }
 
 void TFormMain::actExportExecute() {
+    if (FExport)
+        return;
     TExportData data;
     const QString projectFile = isDocumentOpened() ? FSession->fileHelper().sourceFilename() : QString();
     if (!askExportData || !askExportData(data, projectFile))
         return;
     if (!isDocumentOpened())
         return;
-    runExport(data);
+    startExport(data);
 }
 
-bool TFormMain::runExport(TExportData& data) {
+void TFormMain::startExport(const TExportData& data) {
     saveCurrentItem(true, true);
-    const QString folder = includeTrailingBackslash(data.FolderExport());
-    QDir().mkpath(folder);
-    const std::unique_ptr<TBaseExporter> exporter =
-        makeExporter(FSession->tree(), data, FSession->database());
-    exporter->setProjectFilename(FSession->fileHelper().sourceFilename());
-    exporter->setMessageSink(FMessages.get());
+    FExport = new ExportJob(FSession->fileHelper().DocumentFilename(),
+                            FSession->fileHelper().sourceFilename(), data, this);
 
-    QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, 100, this);
-    progress.setObjectName(QStringLiteral("exportProgress"));
-    progress.setWindowTitle(QStringLiteral("Export to HTML"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
-    exporter->setProgressCallback([&progress](const ExportProgress& state) {
-        const int total = std::max(state.topicsTotal, 1) * std::max(state.languageCount, 1);
-        const int done = state.languageIndex * std::max(state.topicsTotal, 1) + state.topicsDone;
-        progress.setMaximum(total);
-        progress.setValue(std::min(done, total));
-        progress.setLabelText(QStringLiteral("Exporting %1: %2 of %3")
-                                  .arg(state.languageTitle)
-                                  .arg(state.topicsDone)
-                                  .arg(state.topicsTotal));
-        QApplication::processEvents();
-        return !progress.wasCanceled();
+    auto* progress =
+        new QProgressDialog(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, 100, this);
+    progress->setObjectName(QStringLiteral("exportProgress"));
+    progress->setWindowTitle(QStringLiteral("Export to HTML"));
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    connect(FExport, &ExportJob::progressed, progress, [progress](int done, int total, const QString& label) {
+        progress->setMaximum(total);
+        progress->setValue(done);
+        progress->setLabelText(label);
     });
-
-    FExporting = true;
-    bool completed = false;
-    try {
-        completed = exporter->generateHTML();
-    } catch (...) {
-        FExporting = false;
-        progress.close();
-        emit exportFinished(false);
-        if (FCloseAfterExport)
-            QTimer::singleShot(0, this, &QWidget::close);
-        throw;
-    }
-    FExporting = false;
-    progress.close();
-    if (completed && data.ShowAfterExport() && FServices.openUrl)
-        FServices.openUrl(QUrl::fromLocalFile(exporter->filenameForPreview()));
-    emit exportFinished(completed);
-    if (FCloseAfterExport) {
-        FCloseAfterExport = false;
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
-    return completed;
+    connect(progress, &QProgressDialog::canceled, FExport, &ExportJob::cancel);
+    connect(FExport, &ExportJob::message, this, &TFormMain::showMessage);
+    const bool showPages = data.ShowAfterExport();
+    connect(FExport, &ExportJob::finished, this,
+            [this, progress, showPages](bool completed, const QString& error, const QString& previewPage) {
+                progress->close();
+                progress->deleteLater();
+                FExport->deleteLater();
+                FExport = nullptr;
+                if (!error.isEmpty())
+                    showMessage(error);
+                if (completed && showPages && FServices.openUrl)
+                    FServices.openUrl(QUrl::fromLocalFile(previewPage));
+                emit exportFinished(completed);
+            });
+    progress->show();
+    emit exportStarted(FExport);
+    FExport->start();
 }

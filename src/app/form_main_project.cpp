@@ -4,6 +4,7 @@
 #include "app/form_main.h"
 
 #include "app/content_tree_view.h"
+#include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
 #include "app/window_geometry.h"
 #include "languages/language_library.h"
@@ -154,10 +155,17 @@ void TFormMain::closeDocument() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    if (FExporting) {
-        // The export runs on this thread; the window closes once it has ended.
-        FCloseAfterExport = true;
+    if (FExport) {
+        // Closing stops the run, so the window asks first (unless the run is stopping already);
+        // it closes once the worker has ended.
         event->ignore();
+        if (!FExport->isCancelled() &&
+            dialogs().ask(this, QStringLiteral("An export is running. Stop it and close the window?"),
+                          false) != DialogAnswer::Yes)
+            return;
+        connect(FExport, &ExportJob::finished, this, &QWidget::close,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        FExport->cancel();
         return;
     }
     NeedFormClose = true;

@@ -2,6 +2,7 @@
 
 #include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
+#include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
 #include "app/views/viewer_page.h"
 #include "content/tree_item_data.h"
@@ -20,11 +21,18 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <optional>
 
 namespace {
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 TEST_F(MainWindowTest, menus_listTheCommandsInOrder) {
     TFormMain& w = window();
@@ -331,38 +339,100 @@ TEST_F(MainWindowTest, exportWithDefaults_writesLightPagesWithLinksAndStyleFile)
         data.setFolderExport(defaultExportFolder(project));
         return true;
     };
-    bool finished = false;
-    QObject::connect(&window(), &TFormMain::exportFinished,
-                     [&finished](bool completed) { finished = completed; });
+    std::optional<bool> completed;
+    QObject::connect(&window(), &TFormMain::exportFinished, [&completed](bool value) { completed = value; });
     trigger("actExport");
-    EXPECT_TRUE(finished);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.has_value(); }, 20000));
+    EXPECT_TRUE(*completed);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     const QString out = defaultExportFolder(projectFile);
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("index-en-us.html")));
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("style.css")));
 }
 
-TEST_F(MainWindowTest, exportCancelled_keepsPagesAndACloseRequestWaits) {
+// The export runs on its worker while the window goes on: each case holds the worker at its first
+// topic (the gate), acts on the window, then lets the worker go.
+class MainWindowExportTest : public MainWindowTest {
+protected:
+    void startHeldExport() {
+        openSample();
+        window().askExportData = [](TExportData& data, const QString& project) {
+            data.setFolderExport(defaultExportFolder(project));
+            return true;
+        };
+        QObject::connect(&window(), &TFormMain::exportStarted, [this](ExportJob* job) {
+            QObject::connect(
+                job, &ExportJob::progressed, job, [this] { gate.acquire(); }, Qt::DirectConnection);
+        });
+        QObject::connect(&window(), &TFormMain::exportFinished, [this](bool value) { completed = value; });
+        trigger("actExport");
+        progress = window().findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+        ASSERT_TRUE(progress && progress->isVisible());
+    }
+    void releaseAndWait() {
+        gate.release(1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return completed.has_value(); }, 20000));
+    }
+    ~MainWindowExportTest() override { gate.release(1000); }
+
+    QSemaphore gate;
+    std::optional<bool> completed;
+    QProgressDialog* progress = nullptr;
+};
+
+TEST_F(MainWindowExportTest, cancel_stopsTheRunAndAClosedWindowWaitsForItsEnd) {
+    startHeldExport();
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_FALSE(window().close()); // stopping already: no question
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    releaseAndWait();
+    EXPECT_FALSE(*completed);
+    EXPECT_TRUE(QDir(defaultExportFolder(projectFile)).exists());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 2000));
+}
+
+TEST_F(MainWindowExportTest, closeDuringTheRun_asksAndStopsItOnlyWhenAgreed) {
+    startHeldExport();
+    dialogs.answers = {DialogAnswer::No};
+    EXPECT_FALSE(window().close());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(progress->isVisible());
+    dialogs.answers = {DialogAnswer::Yes};
+    EXPECT_FALSE(window().close());
+    releaseAndWait();
+    EXPECT_FALSE(*completed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 2000));
+}
+
+TEST_F(MainWindowExportTest, editsDuringTheRun_stayOutOfItsPagesAndInTheProject) {
+    startHeldExport();
+    select(QStringLiteral("Group-1"));
+    window().edValue->setPlainText(QStringLiteral("Written while the export ran"));
+    window().saveCurrentItem(true, false);
+    releaseAndWait();
+    EXPECT_TRUE(*completed);
+    EXPECT_FALSE(readFile(defaultExportFolder(projectFile) + QStringLiteral("index-en-us.html"))
+                     .contains(QStringLiteral("Written while the export ran")));
+    EXPECT_TRUE(window().session().isModifedProject());
+}
+
+TEST_F(MainWindowTest, exportFailure_reachesTheUserAsAMessage) {
     openSample();
-    window().askExportData = [](TExportData& data, const QString& project) {
-        data.setFolderExport(defaultExportFolder(project));
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    window().askExportData = [&](TExportData& data, const QString&) {
+        data.setFolderExport(blocker.fileName() + QStringLiteral("/out/"));
         return true;
     };
-    bool completed = true;
-    bool sawProgress = false;
+    std::optional<bool> completed;
     QObject::connect(&window(), &TFormMain::exportFinished, [&completed](bool value) { completed = value; });
-    QTimer::singleShot(0, [&] {
-        auto* progress = window().findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
-        sawProgress = progress && progress->isVisible();
-        EXPECT_FALSE(window().close());
-        if (progress)
-            progress->cancel();
-    });
     trigger("actExport");
-    EXPECT_TRUE(sawProgress);
-    EXPECT_FALSE(completed);
-    // The close asked for during the run happens once it has ended.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.has_value(); }, 20000));
+    EXPECT_FALSE(*completed);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(blocker.fileName()))
+        << dialogs.messages.first().toStdString();
 }
 
 TEST_F(MainWindowTest, exportWithoutProject_exportsNothing) {

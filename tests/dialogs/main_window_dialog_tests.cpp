@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+#include <optional>
 
 namespace {
 
@@ -133,11 +134,11 @@ TEST_F(MainWindowDialogTest, exportCommand_writesTheDarkPagesWithLanguageLinksCh
         QTest::mouseClick(form.btnOk, Qt::LeftButton);
         return form.result();
     };
-    bool finished = false;
-    QObject::connect(&window(), &TFormMain::exportFinished,
-                     [&finished](bool completed) { finished = completed; });
+    std::optional<bool> completed;
+    QObject::connect(&window(), &TFormMain::exportFinished, [&completed](bool value) { completed = value; });
     trigger("actExport");
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.has_value(); }, 20000));
+    ASSERT_TRUE(*completed);
     EXPECT_EQ(folderShown, defaultExportFolder(projectFile));
     const QString english = readFile(folderShown + QStringLiteral("index-en-us.html"));
     EXPECT_TRUE(english.contains(QStringLiteral("index-de-de.html")));
