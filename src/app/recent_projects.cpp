@@ -45,7 +45,7 @@ QList<RememberedProject> RecentProjects::read() const {
 void RecentProjects::write(const QList<RememberedProject>& projects) {
     for (int i = 0; i < capacity; ++i) {
         const bool used = i < projects.size();
-        if (!used && !FOptions.isKeyExists(pathKey(i)))
+        if (!used && FOptions.readString(pathKey(i), QString()).isEmpty())
             break;
         FOptions.saveString(pathKey(i), used ? projects[i].path : QString());
         FOptions.saveString(stateKey(i), used ? QStringLiteral("%1;%2;%3")
