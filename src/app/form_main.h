@@ -7,8 +7,8 @@
 // Qt slot.
 
 #include "app/app_services.h"
-#include "app/app_session.h"
 #include "app/dialog_service.h"
+#include "content/content_session.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -54,7 +54,7 @@ public:
     std::function<void()> showLanguages;
     std::function<void()> insertImage;
 
-    AppSession& session() { return *FSession; }
+    ContentSession& session() { return *FSession; }
     TEngineOptions& Options() { return *FOptions; }
     DialogService& dialogs() { return *FServices.dialogs; }
     QAction* action(const QString& name) const { return FActions.value(name); }
@@ -78,7 +78,6 @@ public:
 
     bool openDocument(const QString& fileName);
     void saveCurrentItem(bool saveSource, bool saveTranslation);
-    void setProjectModified(bool value);
     void reloadCurrentItem();
     void updateStatistics();
     void updateStatsSelection();
@@ -192,7 +191,7 @@ private:
     std::unique_ptr<PlainTextAdapter> FValueAdapter;
     std::unique_ptr<LineEditAdapter> FTitleTranslateAdapter;
     std::unique_ptr<PlainTextAdapter> FValueTranslateAdapter;
-    std::unique_ptr<AppSession> FSession;
+    std::unique_ptr<ContentSession> FSession;
     std::unique_ptr<TEngineOptions> FOptions;
     std::unique_ptr<TAutoFormatHelper> memoAutoFormat;
     QPointer<TFormHTMLViewer> formHTML;
