@@ -66,13 +66,6 @@ const std::vector<CommandSpec>& commandTable() {
     return table;
 }
 
-const CommandSpec* findCommand(const QString& name) {
-    for (const CommandSpec& command : commandTable())
-        if (name == QLatin1String(command.name))
-            return &command;
-    return nullptr;
-}
-
 const QStringList& commandIconNames() {
     static const QStringList names{
         QStringLiteral("Bold"),  QStringLiteral("italic"),   QStringLiteral("lineH"), QStringLiteral("listU"),

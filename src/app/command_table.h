@@ -16,7 +16,6 @@ struct CommandSpec {
 };
 
 const std::vector<CommandSpec>& commandTable();
-const CommandSpec* findCommand(const QString& name);
 
 // The command icons in their list order (file names without ".svg").
 const QStringList& commandIconNames();

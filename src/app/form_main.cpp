@@ -481,26 +481,13 @@ QString sourceChangesHtml(const ContentSession::SourceChange& change) {
     html +=
         QStringLiteral("Deleted words are struck through, inserted words underlined. When the change needs "
                        "no new translation, use \"Mark translation as current\".</p>");
-    auto piece = [](const QString& before, const QString& after) {
-        QString text;
-        for (const WordChange& word : wordDifference(before, after)) {
-            const QString escaped =
-                word.text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-            switch (word.kind) {
-            case WordChange::Kind::Same:
-                text += escaped;
-                break;
-            case WordChange::Kind::Deleted:
-                text += QStringLiteral("<s style=\"background-color:#ffd7d5;color:#82071e\">") + escaped +
-                        QStringLiteral("</s>");
-                break;
-            case WordChange::Kind::Inserted:
-                text += QStringLiteral("<u style=\"background-color:#ccffd8;color:#055d20\">") + escaped +
-                        QStringLiteral("</u>");
-                break;
-            }
-        }
-        return text;
+    // The editor's rich text shows struck and underlined runs, not <del> and <ins>.
+    const WordChangeTags tags{QStringLiteral("<s style=\"background-color:#ffd7d5;color:#82071e\">"),
+                              QStringLiteral("</s>"),
+                              QStringLiteral("<u style=\"background-color:#ccffd8;color:#055d20\">"),
+                              QStringLiteral("</u>")};
+    auto piece = [&tags](const QString& before, const QString& after) {
+        return wordDifferenceHtml(before, after, tags);
     };
     if (change.oldTitle != change.newTitle)
         html +=

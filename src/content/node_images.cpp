@@ -6,7 +6,7 @@ int TNodeImages::imageFor(const TTreeItemData& data) {
     case idTypeVariable:
         if (data.translated() && data.translationState() == TranslationState::Outdated)
             return imageItemOutdated;
-        if (data.isSourceNotEmpty())
+        if (!data.isEmptySource())
             return data.translated() ? imageItemSourceTranslated : imageItemSourceNotTranslated;
         return data.translated() ? imageItemNoSourceTranslated : imageItemEmpty;
     case idTypeVariablesFolder:

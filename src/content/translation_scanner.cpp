@@ -23,15 +23,3 @@ void TTranslationScanner::readTranslation(const TranslationRepository& translati
             data->setTranslated(hasVisibleText(row.title) && hasVisibleText(row.value));
     }
 }
-
-void TTranslationScanner::UpdateNodeTranslation(int idOwner, bool titleTranslated, bool valueTranslated) {
-    currentIdOwner = idOwner;
-    currentTitleTranslated = titleTranslated;
-    currentValueTranslated = valueTranslated;
-    ScanRootLevel();
-}
-
-void TTranslationScanner::DoScanNode(TreeItem* node) {
-    if (node->data() && node->data()->id() == currentIdOwner)
-        node->data()->setTranslated(currentTitleTranslated && currentValueTranslated);
-}

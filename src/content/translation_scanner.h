@@ -1,25 +1,19 @@
 #pragma once
 // Marks the items that have a complete translation (title and body not empty) in one language.
 
-#include "content/tree_scanner.h"
+#include "content/content_tree.h"
 
 class TranslationRepository;
 
-class TTranslationScanner : public TTreeScanner {
+class TTranslationScanner {
 public:
-    using TTreeScanner::TTreeScanner;
+    // The tree is not owned.
+    explicit TTranslationScanner(ContentTree& tree) : tree(tree) {}
 
     // Clears every mark, then marks the items from the language's translation rows; when an item
     // has several rows the last one decides. Linear in items plus rows.
     void readTranslation(const TranslationRepository& translations, int idLanguage);
-    // Sets the mark of the item with that id.
-    void UpdateNodeTranslation(int idOwner, bool titleTranslated, bool valueTranslated);
-
-protected:
-    void DoScanNode(TreeItem* node) override;
 
 private:
-    int currentIdOwner = 0;
-    bool currentTitleTranslated = false;
-    bool currentValueTranslated = false;
+    ContentTree& tree;
 };

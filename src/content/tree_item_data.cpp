@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-QString TTreeItemData::getDebugInfo() const {
-    return QStringLiteral("id: %1, owner: %2, type: %3, title: %4")
-        .arg(Fid)
-        .arg(FidOwner)
-        .arg(FidType)
-        .arg(Ftitle);
-}
-
 bool hasVisibleText(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x20; });
 }

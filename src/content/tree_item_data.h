@@ -54,11 +54,8 @@ public:
     // until either changes.
     const QString& sourceDigest() const;
 
-    // "id: 3, owner: 1, type: 0, title: Intro"
-    QString getDebugInfo() const;
     // Whether the body is empty once characters up to U+0020 are trimmed from both ends.
     bool isEmptySource() const;
-    bool isSourceNotEmpty() const { return !isEmptySource(); }
 
 private:
     int Fid;

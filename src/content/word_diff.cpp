@@ -103,7 +103,7 @@ std::vector<WordChange> wordDifference(const QString& before, const QString& aft
     return changes;
 }
 
-QString wordDifferenceHtml(const QString& before, const QString& after) {
+QString wordDifferenceHtml(const QString& before, const QString& after, const WordChangeTags& tags) {
     QString html;
     for (const WordChange& change : wordDifference(before, after)) {
         switch (change.kind) {
@@ -111,10 +111,10 @@ QString wordDifferenceHtml(const QString& before, const QString& after) {
             html += escapedLines(change.text);
             break;
         case WordChange::Kind::Deleted:
-            html += QStringLiteral("<del>") + escapedLines(change.text) + QStringLiteral("</del>");
+            html += tags.deletedOpen + escapedLines(change.text) + tags.deletedClose;
             break;
         case WordChange::Kind::Inserted:
-            html += QStringLiteral("<ins>") + escapedLines(change.text) + QStringLiteral("</ins>");
+            html += tags.insertedOpen + escapedLines(change.text) + tags.insertedClose;
             break;
         }
     }

@@ -15,6 +15,14 @@ struct WordChange {
 // before joined from the Same and Deleted pieces gives before; after from Same and Inserted.
 std::vector<WordChange> wordDifference(const QString& before, const QString& after);
 
-// The difference as an HTML fragment: deleted text in <del>, inserted text in <ins>, everything
+// The tags around deleted and inserted runs in wordDifferenceHtml.
+struct WordChangeTags {
+    QString deletedOpen = QStringLiteral("<del>");
+    QString deletedClose = QStringLiteral("</del>");
+    QString insertedOpen = QStringLiteral("<ins>");
+    QString insertedClose = QStringLiteral("</ins>");
+};
+
+// The difference as an HTML fragment: deleted and inserted runs inside the given tags, everything
 // escaped, line ends kept as <br>.
-QString wordDifferenceHtml(const QString& before, const QString& after);
+QString wordDifferenceHtml(const QString& before, const QString& after, const WordChangeTags& tags = {});

@@ -53,15 +53,6 @@ std::vector<ContentRecord> ContentRepository::variables() const {
     return result;
 }
 
-std::optional<int> ContentRepository::findVariable(const QString& name) const {
-    SqliteStatement row =
-        FConnection.prepare(QStringLiteral("SELECT id FROM content WHERE idOwner = -1 AND title = ?1"));
-    row.bindValues({name});
-    if (!row.step())
-        return std::nullopt;
-    return row.columnInt(0);
-}
-
 int ContentRepository::insertItem(const QString& title, const QString& value, int sortPosition, int idOwner) {
     FConnection.run(
         QStringLiteral("INSERT INTO content (title, value, sortPosition, idOwner) VALUES (?1, ?2, ?3, ?4)"),
@@ -86,11 +77,6 @@ void ContentRepository::updateValue(int id, const QString& value) {
     FConnection.run(QStringLiteral("UPDATE content SET value = ?1 WHERE id = ?2"), {value, id});
 }
 
-void ContentRepository::updateVariableValue(const QString& name, const QString& value) {
-    FConnection.run(QStringLiteral("UPDATE content SET value = ?1 WHERE idOwner = -1 AND title = ?2"),
-                    {value, name});
-}
-
 void ContentRepository::updateOwner(int id, int idOwner) {
     FConnection.run(QStringLiteral("UPDATE content SET idOwner = ?1 WHERE id = ?2"), {idOwner, id});
 }
@@ -103,6 +89,3 @@ void ContentRepository::remove(int id) {
     FConnection.run(QStringLiteral("DELETE FROM content WHERE id = ?1"), {id});
 }
 
-void ContentRepository::removeAllButVariables() {
-    FConnection.run(QStringLiteral("DELETE FROM content WHERE idOwner >= 0"), {});
-}

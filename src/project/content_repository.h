@@ -32,8 +32,6 @@ public:
     std::optional<QString> title(int id) const;
     // The project variables in row order.
     std::vector<ContentRecord> variables() const;
-    // The id of the first variable with that name.
-    std::optional<int> findVariable(const QString& name) const;
 
     // Insert a row and return its id.
     int insertItem(const QString& title, const QString& value, int sortPosition, int idOwner);
@@ -41,12 +39,9 @@ public:
 
     void updateSource(int id, const QString& title, const QString& value);
     void updateValue(int id, const QString& value);
-    void updateVariableValue(const QString& name, const QString& value);
     void updateOwner(int id, int idOwner);
     void updateSortPosition(int id, int sortPosition);
     void remove(int id);
-    // Deletes every topic and group; the variables stay.
-    void removeAllButVariables();
 
 private:
     SqliteConnection& FConnection;

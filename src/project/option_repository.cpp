@@ -31,6 +31,3 @@ void OptionRepository::updateInt(int id, int value) {
     FConnection.run(QStringLiteral("UPDATE options SET intValue = ?1 WHERE id = ?2"), {value, id});
 }
 
-void OptionRepository::updateText(int id, const QString& value) {
-    FConnection.run(QStringLiteral("UPDATE options SET txtValue = ?1 WHERE id = ?2"), {value, id});
-}

@@ -24,7 +24,6 @@ public:
     // Inserts a row and returns its id; a key may have several rows.
     int insert(const QString& key, int idType, int intValue, const QString& txtValue);
     void updateInt(int id, int value);
-    void updateText(int id, const QString& value);
 
 private:
     SqliteConnection& FConnection;

@@ -31,10 +31,3 @@ void TProjectOptions::updateOptionInt(const QString& keyName, int Value) {
 void TProjectOptions::updateOptionBool(const QString& keyName, bool Value) {
     updateOptionInt(keyName, Value ? 1 : 0);
 }
-
-void TProjectOptions::updateOptionString(const QString& keyName, const QString& Value) {
-    if (const auto id = FOptions.findId(keyName))
-        FOptions.updateText(*id, Value);
-    else
-        FOptions.insert(keyName, optionTypeString, 0, Value);
-}

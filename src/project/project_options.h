@@ -30,7 +30,6 @@ public:
 
     void updateOptionInt(const QString& keyName, int Value);
     void updateOptionBool(const QString& keyName, bool Value);
-    void updateOptionString(const QString& keyName, const QString& Value);
 
 private:
     OptionRepository& FOptions;

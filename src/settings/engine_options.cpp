@@ -65,10 +65,6 @@ void TEngineOptions::saveString(const QString& keyName, const QString& value) {
     write(commonSection, keyName, value);
 }
 
-bool TEngineOptions::isKeyExists(const QString& keyName) const {
-    return FIni.hasValue(commonSection, keyName);
-}
-
 QString TEngineOptions::getSection(const RememberedWindow& form) {
     return form.className().toUpper();
 }

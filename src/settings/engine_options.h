@@ -39,7 +39,6 @@ public:
     void saveInt(const QString& keyName, int value);
     void saveInt(const QString& keyName, double value);
     void saveString(const QString& keyName, const QString& value);
-    bool isKeyExists(const QString& keyName) const;
     // Writes reach the file at once; kept for callers that flush at shutdown.
     void save() {}
 

@@ -65,14 +65,6 @@ TEST(WelcomeHtml, defaultPageListsTheEightFeatures) {
     EXPECT_FALSE(html.contains(QStringLiteral("statistic"), Qt::CaseInsensitive));
 }
 
-TEST(WelcomeHtml, customPageHasOnlyTheContent) {
-    TWelcomeHTML welcome;
-    const QString html = welcome.buildCustomHtml(QStringLiteral("<p>News</p>"));
-    EXPECT_TRUE(html.contains(QStringLiteral("<body>\n<p>News</p>\n</body>\n</html>\n")));
-    EXPECT_FALSE(html.contains(QStringLiteral("<ul>")));
-    EXPECT_EQ(welcome.HTML(), html);
-}
-
 TEST(HtmlViewer, setupTitlesWindowAndHeader_andReusesOneView) {
     testApplication();
     TFormHTMLViewer viewer(nullptr, memoryHtmlViews(), {});

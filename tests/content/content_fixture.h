@@ -59,3 +59,12 @@ protected:
 
 // Fails the test when the tree breaks an invariant.
 #define EXPECT_TREE_SOUND(tree) EXPECT_EQ((tree).checkTree(), QString())
+
+// "id: 3, owner: 1, type: 0, title: Intro"
+inline QString describeItem(const TTreeItemData& data) {
+    return QStringLiteral("id: %1, owner: %2, type: %3, title: %4")
+        .arg(data.id())
+        .arg(data.idOwner())
+        .arg(data.idType())
+        .arg(data.title());
+}

@@ -42,10 +42,10 @@ TEST_F(EngineTreeTest, newProjectShowsGroupsDocumentsAndVariables) {
     ASSERT_NE(session->tree().selected(), nullptr);
     EXPECT_EQ(session->tree().selected()->caption(), QStringLiteral("Group-1"));
     const TTreeItemData* folder = find(idVariablesFolder)->data();
-    EXPECT_EQ(folder->getDebugInfo(),
+    EXPECT_EQ(describeItem(*folder),
               QStringLiteral("id: -2, owner: 0, type: 2, title: [Project variables]"));
     EXPECT_EQ(folder->sortPosition(), 99999);
-    EXPECT_EQ(find(3)->data()->getDebugInfo(), QStringLiteral("id: 3, owner: 1, type: 0, title: Document-1"));
+    EXPECT_EQ(describeItem(*find(3)->data()), QStringLiteral("id: 3, owner: 1, type: 0, title: Document-1"));
 }
 
 struct LoaderCase {
@@ -117,11 +117,10 @@ TEST(TreeItemDataTest, sourceIsEmptyWhenOnlyLowCharactersRemain) {
         TTreeItemData data(1, 0);
         data.setValue(c.value);
         EXPECT_EQ(data.isEmptySource(), c.empty) << c.value.toStdString();
-        EXPECT_EQ(data.isSourceNotEmpty(), !c.empty);
     }
     TTreeItemData intro(3, 1);
     intro.setTitle(QStringLiteral("Intro"));
-    EXPECT_EQ(intro.getDebugInfo(), QStringLiteral("id: 3, owner: 1, type: 0, title: Intro"));
+    EXPECT_EQ(describeItem(intro), QStringLiteral("id: 3, owner: 1, type: 0, title: Intro"));
     EXPECT_FALSE(intro.translated());
     EXPECT_EQ(intro.sortPosition(), 0);
 }

@@ -65,8 +65,6 @@ TEST_F(WalkersTest, marksFollowOneLanguageThenAnother_andTheLastRowWins) {
     EXPECT_EQ(marks(), QStringLiteral("C"));
     readMarks(0);
     EXPECT_EQ(marks(), QString());
-    TTranslationScanner(session->tree()).UpdateNodeTranslation(4, true, true);
-    EXPECT_EQ(marks(), QStringLiteral("D"));
 }
 
 TEST_F(WalkersTest, iconsShowSourceAndTranslation) {

@@ -79,9 +79,6 @@ TEST_F(OpenProjectTest, boundValues_storeTextsExactly) {
     db().images().updateAltText(image, "title");
     db().images().updateFile(image, "filename", "altText");
     EXPECT_EQ(rows("SELECT filename, title, altText FROM images"), QStringList{"filename|altText|title"});
-    db().content().updateVariableValue("PROJECT_URL", "value");
-    EXPECT_EQ(db().content().findVariable("PROJECT_URL"), 8);
-    EXPECT_EQ(rows("SELECT value FROM content WHERE id = 8"), QStringList{"value"});
 }
 
 TEST_F(OpenProjectTest, transaction_rollsBackWhenNotCommitted) {
@@ -126,11 +123,6 @@ TEST_F(OpenProjectTest, options_updateTheFirstRowOrInsertOne) {
     options.updateOptionBool("flag", false);
     EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 2"),
               (QStringList{"0|other|4|", "0|flag|0|"}));
-    options.updateOptionString("text", "a \"quoted\" value");
-    options.updateOptionString("text2", "first");
-    options.updateOptionString("text2", "idKey"); // a text naming a column is stored as text
-    EXPECT_EQ(rows("SELECT idType, txtValue FROM options WHERE idKey LIKE 'text%'"),
-              (QStringList{"2|a \"quoted\" value", "2|idKey"}));
 }
 
 TEST_F(OpenProjectTest, readOptions_startsFromZeroForEveryProject) {

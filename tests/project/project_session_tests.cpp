@@ -239,7 +239,7 @@ TEST_F(ProjectTest, upgrade_givesAnOldOptionsTableItsKindColumn) {
     ASSERT_TRUE(session.openDocument(file));
     EXPECT_EQ(session.idLanguageSource(), 260);
     session.database().options().insert("idFocused", optionTypeInt, 3, "");
-    session.projectOptions().updateOptionString("s", "v");
+    session.database().options().insert("s", optionTypeString, 0, "v");
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(session.saveDocument());
     session.closeDocument();

@@ -52,7 +52,6 @@ TEST_F(EngineOptionsTest, missingFile_givesDefaultsAndIsCreatedByTheFirstWrite) 
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(options.readInt("content-width", 200), 200);
     EXPECT_EQ(options.readString("folder-docs", "/docs/"), "/docs/");
-    EXPECT_FALSE(options.isKeyExists("content-width"));
     EXPECT_FALSE(QFile::exists(path()));
 
     options.saveInt("content-width", 200.5);
@@ -68,7 +67,6 @@ TEST_F(EngineOptionsTest, unreadableNumber_countsAsMissing) {
     writeFile(folder.filePath("a.ini"), "[COMMON]\ncontent-width=wide\n");
     TEngineOptions options(folder.filePath("a.ini"), nullptr);
     EXPECT_EQ(options.readInt("content-width", 200), 200);
-    EXPECT_TRUE(options.isKeyExists("content-width"));
 }
 
 TEST_F(EngineOptionsTest, saveForm_writesTheWindowSectionWithItsSpellings) {

@@ -152,10 +152,6 @@ std::optional<TImageInfo> TFormImgManager::selectedRecord() const {
                       entry->data(AltTextRole).toString(), entry->data(SourceFileRole).toString()};
 }
 
-bool TFormImgManager::invalidSelection() const {
-    return !selectedRecord().has_value();
-}
-
 void TFormImgManager::loadImages() {
     releaseDisplayed();
     FSelectedImageID = -1;

@@ -44,7 +44,6 @@ public:
     int SelectedImageID() const { return FSelectedImageID; }
     QString formImageAltText() const;
     bool isUpdating() const { return FisUpdating; }
-    bool invalidSelection() const;
 
     void loadImages();
     void showSelection();

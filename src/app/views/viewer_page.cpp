@@ -55,11 +55,6 @@ QString TWelcomeHTML::HTML() const {
     return text;
 }
 
-QString TWelcomeHTML::buildCustomHtml(const QString& content) {
-    build({content});
-    return HTML();
-}
-
 QString TWelcomeHTML::getTag(const QString& tag, const QString& text) {
     return QLatin1Char('<') + tag + QLatin1Char('>') + text + QStringLiteral("</") + tag + QLatin1Char('>');
 }

@@ -19,7 +19,6 @@ class TWelcomeHTML {
 public:
     TWelcomeHTML();
     QString HTML() const;
-    QString buildCustomHtml(const QString& content);
 
 private:
     static QString getTag(const QString& tag, const QString& text);
