@@ -91,10 +91,10 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     FValueAdapter = std::make_unique<PlainTextAdapter>(*edValue);
     FTitleTranslateAdapter = std::make_unique<LineEditAdapter>(*edTitleTranslate);
     FValueTranslateAdapter = std::make_unique<PlainTextAdapter>(*edValueTranslate);
-    FSession = std::make_unique<AppSession>(
+    FSession = std::make_unique<ContentSession>(
         FMessages.get(), ContentEditors{FTitleAdapter.get(), FValueAdapter.get(),
                                         FTitleTranslateAdapter.get(), FValueTranslateAdapter.get()});
-    FSession->onModifiedChanged = [this](bool) { updateCaption(); };
+    connect(FSession.get(), &ProjectSession::modifiedChanged, this, &TFormMain::updateCaption);
     connectTree();
     askNewDocument = [this](TDocumentProperties& properties) { return runNewDocumentDialog(properties); };
     askExportData = [this](TExportData& data, const QString& projectFilename) {
@@ -154,7 +154,9 @@ TFormMain::~TFormMain() {
     delete FTreeModel;
     FTreeModel = nullptr;
     memoAutoFormat.reset();
-    // Closes a project that is still open and removes its working copy.
+    // Closes a project that is still open and removes its working copy; the window no longer
+    // follows it.
+    disconnect(FSession.get(), nullptr, this, nullptr);
     FSession.reset();
     if (pnlWelcome)
         pnlWelcome->wbWelcome()->clear();
@@ -456,7 +458,7 @@ void TFormMain::updateTranslationControls() {
 }
 
 void TFormMain::updateCaption() {
-    setWindowTitle(productCaption() + FSession->values().getModifedCaptionText());
+    setWindowTitle(productCaption() + (FSession->isModifedProject() ? QStringLiteral("*") : QString()));
 }
 
 void TFormMain::updateCommandStates() {
@@ -523,11 +525,6 @@ void TFormMain::updateStatsSelection() {
 void TFormMain::updateTranslationImages() {
     if (isDocumentOpened() && isActiveTranslationLanguage())
         FSession->updateTranslationImages();
-}
-
-void TFormMain::setProjectModified(bool value) {
-    FSession->setProjectModified(value);
-    updateCaption();
 }
 
 void TFormMain::changeEvent(QEvent* event) {

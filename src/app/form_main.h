@@ -7,8 +7,8 @@
 // Qt slot.
 
 #include "app/app_services.h"
-#include "app/app_session.h"
 #include "app/dialog_service.h"
+#include "content/content_session.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -56,7 +56,7 @@ public:
     std::function<void()> showLanguages;
     std::function<void()> insertImage;
 
-    AppSession& session() { return *FSession; }
+    ContentSession& session() { return *FSession; }
     TEngineOptions& Options() { return *FOptions; }
     DialogService& dialogs() { return *FServices.dialogs; }
     QAction* action(const QString& name) const { return FActions.value(name); }
@@ -84,7 +84,6 @@ public:
     // Opens the project named on the command line; a file that cannot be opened is reported.
     void openStartFile(const QString& fileName);
     void saveCurrentItem(bool saveSource, bool saveTranslation);
-    void setProjectModified(bool value);
     void reloadCurrentItem();
     void updateStatistics();
     void updateStatsSelection();
@@ -204,7 +203,7 @@ private:
     std::unique_ptr<PlainTextAdapter> FValueAdapter;
     std::unique_ptr<LineEditAdapter> FTitleTranslateAdapter;
     std::unique_ptr<PlainTextAdapter> FValueTranslateAdapter;
-    std::unique_ptr<AppSession> FSession;
+    std::unique_ptr<ContentSession> FSession;
     std::unique_ptr<TEngineOptions> FOptions;
     std::unique_ptr<RecentProjects> FRecentProjects;
     std::unique_ptr<TAutoFormatHelper> memoAutoFormat;

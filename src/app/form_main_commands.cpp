@@ -57,7 +57,7 @@ void TFormMain::actExtendedMarkdownExecute() {
         return;
     FSession->projectOptions().setExtendedMarkdown(
         action(QStringLiteral("actExtendedMarkdown"))->isChecked());
-    setProjectModified(true);
+    FSession->setProjectModified(true);
     schedulePreview();
 }
 

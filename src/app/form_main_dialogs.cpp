@@ -75,7 +75,7 @@ void TFormMain::actInsertImageExecute() {
         TFormImgManager manager(dialogs(), this);
         manager.setupForm(FSession->database(),
                           QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
-        manager.onProjectChanged = [this] { setProjectModified(true); };
+        manager.onProjectChanged = [this] { FSession->setProjectModified(true); };
         if (dialogs().execDialog(manager) != QDialog::Accepted)
             return;
         id = manager.SelectedImageID();

@@ -126,8 +126,8 @@ void TFormMain::editorTextChanged(QWidget* editor) {
         changed = values.isModifedTranslateTitle();
     else
         changed = values.isModifedTranslateValue();
-    if (changed && !values.isModifedProject())
-        setProjectModified(true);
+    if (changed)
+        FSession->setProjectModified(true);
     if (FLivePreview && editor == activeEditor() && formHTML && formHTML->isVisible())
         FPreviewTimer->start();
 }

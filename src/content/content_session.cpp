@@ -21,10 +21,9 @@ ContentSession::ContentSession(MessageSink* messages, const ContentEditors& edit
           orMemory(editors.sourceValue, static_cast<MultiLineEditor&>(FMemoryEditors.sourceValue)),
           orMemory(editors.translateTitle, static_cast<OneLineEditor&>(FMemoryEditors.translateTitle)),
           orMemory(editors.translateValue, static_cast<MultiLineEditor&>(FMemoryEditors.translateValue))},
-      FValues(std::make_unique<TEngineValues>(database(), *FEditors.sourceTitle, *FEditors.sourceValue,
+      FValues(std::make_unique<TEngineValues>(*this, *FEditors.sourceTitle, *FEditors.sourceValue,
                                               *FEditors.translateTitle, *FEditors.translateValue, FTree)),
       FStatistics(FTree), FCommands(*this) {
-    FValues->setModifiedHandler([this](bool value) { setProjectModified(value); });
     enableTranslationEditors(false);
 }
 
@@ -32,12 +31,6 @@ ContentSession::~ContentSession() {
     // Closing here, while the content layer still exists, removes the working copy.
     if (isDocumentOpened())
         closeDocument();
-    FValues->setModifiedHandler(nullptr);
-}
-
-void ContentSession::setProjectModified(bool value) {
-    ProjectSession::setProjectModified(value);
-    FValues->storeModifiedFlag(value);
 }
 
 void ContentSession::enableTranslationEditors(bool value) {

@@ -34,8 +34,6 @@ public:
     TTreeStatistics& statistics() { return FStatistics; }
     TTreeCommands& commands() { return FCommands; }
 
-    void setProjectModified(bool value) override;
-
     // The translation language of the running window, 0 for none. Setting it saves a pending
     // translation edit under the previous language, enables the translation editors when the id
     // is a known language, marks the translated items, recounts and reloads the current item.

@@ -5,6 +5,7 @@
 #include "content/translation_status.h"
 #include "content/tree_node_search.h"
 #include "project/engine_database.h"
+#include "project/project_session.h"
 #include "settings/text_utils.h"
 
 namespace {
@@ -33,22 +34,15 @@ bool subtreeHasTag(const TreeItem* item, int tag) {
 
 } // namespace
 
-TEngineValues::TEngineValues(TEngineDatabase& sEngineDB, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
+TEngineValues::TEngineValues(ProjectSession& session, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
                              OneLineEditor& trTitle, MultiLineEditor& trValue, ContentTree& sTree)
     : edSourceTitle(srcTitle), edSourceValue(srcValue), edTranslateTitle(trTitle), edTranslateValue(trValue),
-      edTree(sTree), EngineDB(sEngineDB) {
+      edTree(sTree), FSession(session), EngineDB(session.database()) {
     edTree.addObserver(this);
 }
 
 TEngineValues::~TEngineValues() {
     edTree.removeObserver(this);
-}
-
-void TEngineValues::setIsModifedProject(bool value) {
-    if (FModifiedHandler)
-        FModifiedHandler(value);
-    else
-        FisModifedProject = value;
 }
 
 void TEngineValues::setCurrentIDDB(int id) {
@@ -161,7 +155,7 @@ bool TEngineValues::saveSource() {
         }
         updateNodesIcons();
     }
-    setIsModifedProject(true);
+    FSession.setProjectModified(true);
     return true;
 }
 
@@ -182,7 +176,7 @@ bool TEngineValues::saveTranslation() {
     recordTranslationBasis();
     takeTranslationReference();
     updateNodeTranslated();
-    setIsModifedProject(true);
+    FSession.setProjectModified(true);
     return true;
 }
 
@@ -194,7 +188,7 @@ void TEngineValues::insertTranslationRow() {
     // The stored texts are now the reference and the mark follows them at once.
     takeTranslationReference();
     updateNodeTranslated();
-    setIsModifedProject(true);
+    FSession.setProjectModified(true);
 }
 
 void TEngineValues::updateNodeTranslated() {
@@ -255,14 +249,9 @@ QString TEngineValues::GetSelectionStatistics() const {
     return QStringLiteral("...");
 }
 
-QString TEngineValues::getModifedCaptionText() const {
-    return FisModifedProject ? QStringLiteral("*") : QString();
-}
-
 void TEngineValues::ResetOnClose() {
     FidLanguageDefault = 0;
     FidLanguageTranslate = 0;
-    setIsModifedProject(false);
     FCurrentIDDB = 0;
     FisUpdating = false;
     FedNode = nullptr;

@@ -8,13 +8,14 @@
 #include "content/text_editors.h"
 
 #include <QString>
-#include <functional>
 
+class ProjectSession;
 class TEngineDatabase;
 
 class TEngineValues : public ContentTreeObserver {
 public:
-    TEngineValues(TEngineDatabase& sEngineDB, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
+    // Writes go through the session's data access object and mark the session modified.
+    TEngineValues(ProjectSession& session, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
                   OneLineEditor& trTitle, MultiLineEditor& trValue, ContentTree& sTree);
     ~TEngineValues() override;
     TEngineValues(const TEngineValues&) = delete;
@@ -33,13 +34,6 @@ public:
     // A pending translation edit is saved under the language it was loaded for before the
     // translation language changes; the item then reloads at the next selection change.
     void setLanguages(int lngDefault, int lngTranslate);
-
-    bool isModifedProject() const { return FisModifedProject; }
-    // Goes through the handler when one is set (the session keeps the flag in step with its own).
-    void setIsModifedProject(bool value);
-    void setModifiedHandler(std::function<void(bool)> handler) { FModifiedHandler = std::move(handler); }
-    // The handler's own write of the flag.
-    void storeModifiedFlag(bool value) { FisModifedProject = value; }
 
     bool isUpdating() const { return FisUpdating; }
     bool NeedReload() const { return FNeedReload; }
@@ -76,8 +70,6 @@ public:
     void updateNodesIcons();
     // "#doc12" for a document, "..." for a variable, the folder or no item.
     QString GetSelectionStatistics() const;
-    // "*" while the project is modified.
-    QString getModifedCaptionText() const;
     // Back to no item after the editors were emptied at close.
     void ResetOnClose();
 
@@ -101,6 +93,7 @@ private:
     OneLineEditor& edTranslateTitle;
     MultiLineEditor& edTranslateValue;
     ContentTree& edTree;
+    ProjectSession& FSession;
     TEngineDatabase& EngineDB;
     QString etalonSourceTitle;
     QString etalonSourceValue;
@@ -110,11 +103,9 @@ private:
     int FCurrentIDDB = 0;
     int FidLanguageDefault = 0;
     int FidLanguageTranslate = 0;
-    bool FisModifedProject = false;
     bool FisUpdating = false;
     // Nothing is loaded yet, so the first selection loads even id 0.
     bool FNeedReload = true;
     int FiddbCurrentTranslate = 0;
     bool FisSelectedVariable = false;
-    std::function<void(bool)> FModifiedHandler;
 };

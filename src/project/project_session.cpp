@@ -171,3 +171,10 @@ void ProjectSession::closeDocument() {
     FDocumentOpened = false;
     FUpdating = false;
 }
+
+void ProjectSession::setProjectModified(bool value) {
+    if (FModified == value)
+        return;
+    FModified = value;
+    emit modifiedChanged(value);
+}

@@ -10,12 +10,14 @@
 #include "project/project_options.h"
 #include "project/sqlite_connection.h"
 
+#include <QObject>
 #include <QString>
 
 class MessageSink;
 class TDocumentProperties;
 
-class ProjectSession {
+class ProjectSession : public QObject {
+    Q_OBJECT
 public:
     // messages (not owned, may be null) hears every message meant for the user.
     explicit ProjectSession(MessageSink* messages);
@@ -31,8 +33,10 @@ public:
     bool isDocumentOpened() const { return FDocumentOpened; }
     bool isUpdating() const { return FUpdating; }
     void setUpdating(bool value) { FUpdating = value; }
+    // Whether the working copy holds changes the project file does not; the one place the flag
+    // is kept. Every change of it is announced by modifiedChanged.
     bool isModifedProject() const { return FModified; }
-    virtual void setProjectModified(bool value) { FModified = value; }
+    void setProjectModified(bool value);
     // The project's source language, from its options.
     int idLanguageSource() const { return FIdLanguageSource; }
 
@@ -60,6 +64,9 @@ public:
 
     // The message for a translation status table that cannot be read, with SQLite's reason.
     static QString translationBasisDamaged(const QString& reason);
+
+signals:
+    void modifiedChanged(bool modified);
 
 protected:
     // Steps the layers above add: after the options are read (build the tree), after the project

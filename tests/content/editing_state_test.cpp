@@ -31,7 +31,6 @@ TEST_F(EditingStateTest, openingLoadsTheFirstItemWithoutMarkingModified) {
     EXPECT_EQ(values().edNode(), find(1));
     EXPECT_EQ(values().GetSelectionStatistics(), QStringLiteral("#doc1"));
     EXPECT_FALSE(session->isModifedProject());
-    EXPECT_EQ(values().getModifedCaptionText(), QString());
 }
 
 TEST_F(EditingStateTest, switchingItemsSavesThePreviousOne) {
@@ -42,7 +41,6 @@ TEST_F(EditingStateTest, switchingItemsSavesThePreviousOne) {
     EXPECT_EQ(find(1)->caption(), QStringLiteral("First"));
     EXPECT_EQ(find(1)->data()->Value(), QStringLiteral("changed"));
     EXPECT_TRUE(session->isModifedProject());
-    EXPECT_EQ(values().getModifedCaptionText(), QStringLiteral("*"));
     EXPECT_EQ(sourceTitle.text(), QStringLiteral("Document-1"));
     EXPECT_EQ(values().GetSelectionStatistics(), QStringLiteral("#doc3"));
 }

@@ -70,10 +70,15 @@ TEST_F(ProjectTest, save_putsTheWorkingCopyInPlaceAndLeavesNoTransferFile) {
     const QString file = makeProject();
     ProjectSession session(&messages);
     ASSERT_TRUE(session.openDocument(file));
+    QList<bool> announced;
+    QObject::connect(&session, &ProjectSession::modifiedChanged,
+                     [&announced](bool value) { announced << value; });
     session.database().content().updateSource(1, "Saved", "Body");
+    session.setProjectModified(true);
     session.setProjectModified(true);
     ASSERT_TRUE(session.saveDocument());
     EXPECT_FALSE(session.isModifedProject());
+    EXPECT_EQ(announced, (QList<bool>{true, false})) << "each change of the flag is announced once";
     EXPECT_EQ(fileBytes(file), fileBytes(file + "~"));
     EXPECT_FALSE(QFileInfo::exists(file + ".temp"));
 
