@@ -95,6 +95,7 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
         FMessages.get(), ContentEditors{FTitleAdapter.get(), FValueAdapter.get(),
                                         FTitleTranslateAdapter.get(), FValueTranslateAdapter.get()});
     connect(FSession.get(), &ProjectSession::modifiedChanged, this, &TFormMain::updateCaption);
+    connect(FSession.get(), &ContentSession::statisticsChanged, this, &TFormMain::showStatistics);
     connectTree();
     askNewDocument = [this](TDocumentProperties& properties) { return runNewDocumentDialog(properties); };
     askExportData = [this](TExportData& data, const QString& projectFilename) {
@@ -423,7 +424,6 @@ void TFormMain::setIdLanguageTranslate(int value) {
     QFont font = lblHeaderTranslate->font();
     font.setPointSize(none ? 12 : 20);
     lblHeaderTranslate->setFont(font);
-    updateStatistics();
 }
 
 bool TFormMain::isTranslatorMode() const {
@@ -469,13 +469,8 @@ void TFormMain::updateCommandStates() {
         ->setChecked(open && FSession->projectOptions().extendedMarkdown());
 }
 
-void TFormMain::updateStatistics() {
-    if (!isDocumentOpened()) {
-        lblStats->setText(QStringLiteral("..."));
-        return;
-    }
-    FSession->updateStatistics();
-    lblStats->setText(FSession->statusBarText());
+void TFormMain::showStatistics() {
+    lblStats->setText(isDocumentOpened() ? FSession->statusBarText() : QStringLiteral("..."));
     updateSourceChanges();
 }
 
@@ -489,10 +484,9 @@ QString sourceChangesHtml(const ContentSession::SourceChange& change) {
         QStringLiteral("Deleted words are struck through, inserted words underlined. When the change needs "
                        "no new translation, use \"Mark translation as current\".</p>");
     // The editor's rich text shows struck and underlined runs, not <del> and <ins>.
-    const WordChangeTags tags{QStringLiteral("<s style=\"background-color:#ffd7d5;color:#82071e\">"),
-                              QStringLiteral("</s>"),
-                              QStringLiteral("<u style=\"background-color:#ccffd8;color:#055d20\">"),
-                              QStringLiteral("</u>")};
+    const WordChangeTags tags{
+        QStringLiteral("<s style=\"background-color:#ffd7d5;color:#82071e\">"), QStringLiteral("</s>"),
+        QStringLiteral("<u style=\"background-color:#ccffd8;color:#055d20\">"), QStringLiteral("</u>")};
     auto piece = [&tags](const QString& before, const QString& after) {
         return wordDifferenceHtml(before, after, tags);
     };

@@ -85,7 +85,6 @@ public:
     void openStartFile(const QString& fileName);
     void saveCurrentItem(bool saveSource, bool saveTranslation);
     void reloadCurrentItem();
-    void updateStatistics();
     void updateStatsSelection();
     void updateTranslationImages();
     void updateTranslationControls();
@@ -177,6 +176,9 @@ private:
     void connectTree();
     void firstActivation();
     void updateCaption();
+    // Follows the session's statistics; the current item's translation state is recounted with
+    // them, so its source changes are shown again too.
+    void showStatistics();
     void updateCommandStates();
     void contentTreeSelectionChanged();
     void editorTextChanged(QWidget* editor);

@@ -32,7 +32,6 @@ void TFormMain::actInsertItemExecute() {
     if (!isDocumentOpened())
         return;
     TreeItem* inserted = FSession->commands().insertItem();
-    updateStatistics();
     updateCaption();
     if (inserted) {
         contentTree->setCurrentIndex(FTreeModel->indexOf(inserted));
@@ -47,7 +46,6 @@ void TFormMain::actDeleteItemExecute() {
     if (dialogs().ask(this, TTreeCommands::deleteQuestion(selected->caption()), false) != DialogAnswer::Yes)
         return;
     FSession->commands().deleteSelectedItem();
-    updateStatistics();
     updateStatsSelection();
     updateCaption();
 }
@@ -64,7 +62,6 @@ void TFormMain::actExtendedMarkdownExecute() {
 void TFormMain::actModeTranslatorExecute() {
     updateLayout();
     reloadCurrentItem();
-    updateStatistics();
     updateTranslationControls();
 }
 
@@ -72,7 +69,6 @@ void TFormMain::actMarkTranslationCurrentExecute() {
     if (!isDocumentOpened())
         return;
     FSession->markCurrentTranslationCurrent();
-    updateStatistics();
     updateCaption();
 }
 
@@ -89,7 +85,6 @@ void TFormMain::saveCurrentItem(bool saveSource, bool saveTranslation) {
     if (!isDocumentOpened())
         return;
     FSession->saveCurrentItem(saveSource, saveTranslation);
-    updateStatistics();
     updateCaption();
 }
 

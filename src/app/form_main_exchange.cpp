@@ -75,7 +75,6 @@ void TFormMain::actImportTranslationExecute() {
     if (dialogs().ask(this, question, false) != DialogAnswer::Yes)
         return;
     const ImportReport report = importTranslation(*FSession, content, false);
-    updateStatistics();
     reloadCurrentItem();
     showMessage(report.summary(false).join(QLatin1Char('\n')));
 }

@@ -90,7 +90,6 @@ bool TFormMain::openDocument(const QString& fileName) {
     contentTree->expandAll();
     updateCommandStates();
     updateTranslationControls();
-    updateStatistics();
     updateStatsSelection();
     updateCaption();
     takeUpRememberedWork(fileName);
@@ -101,7 +100,6 @@ void TFormMain::actSaveChangesExecute() {
     if (!isDocumentOpened())
         return;
     FSession->saveDocument();
-    updateStatistics();
     updateCaption();
 }
 
@@ -149,7 +147,6 @@ void TFormMain::closeDocument() {
     updateLayout();
     updateTranslationControls();
     updateCommandStates();
-    updateStatistics();
     updateStatsSelection();
     updateCaption();
 }

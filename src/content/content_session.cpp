@@ -64,7 +64,11 @@ void ContentSession::treeSelectionChanged() {
     if (!isDocumentOpened() || !selected)
         return;
     FValues->setLanguages(idLanguageSource(), FidLanguageTranslate);
+    // Leaving an item writes its pending edits, which may change the counts.
+    const bool pendingEdits = FValues->isModifedSource() || FValues->isModifedTranslate();
     FValues->setCurrentIDDB(selected->tag());
+    if (pendingEdits)
+        updateStatistics();
 }
 
 void ContentSession::saveCurrentItem(bool source, bool translation) {
@@ -109,6 +113,7 @@ void ContentSession::updateTranslationImages() {
 
 void ContentSession::updateStatistics() {
     FStatistics.updateStatistics(idLanguageSource(), FidLanguageTranslate);
+    emit statisticsChanged();
 }
 
 std::vector<TLanguageItem> ContentSession::projectLanguages() {
@@ -153,6 +158,10 @@ void ContentSession::unloadDocumentContent() {
         editor->forgetHistories();
     FValues->ResetOnClose();
     FStatistics.updateStatistics(0, 0);
+}
+
+void ContentSession::documentClosed() {
+    emit statisticsChanged();
 }
 
 TTreeItemData* ContentSession::currentItemData() const {

@@ -25,6 +25,7 @@ struct ContentEditors {
 };
 
 class ContentSession : public ProjectSession {
+    Q_OBJECT
 public:
     explicit ContentSession(MessageSink* messages, const ContentEditors& editors = {});
     ~ContentSession() override;
@@ -44,7 +45,7 @@ public:
     // Selects the item and loads it into the editors, saving the previous item's edits first.
     void selectItem(TreeItem* item);
     // What a change of the tree's selection runs: hands the languages and the selected item's id
-    // to the editing state.
+    // to the editing state, which writes the previous item's pending edits (then recounts).
     void treeSelectionChanged();
     void selectFirstItem();
     // Writes the current item's source and, with a translation language, its translation; then
@@ -55,6 +56,7 @@ public:
 
     // Re-reads the translated marks of the translation language and refreshes the icons.
     void updateTranslationImages();
+    // Recounts and announces it by statisticsChanged.
     void updateStatistics();
     // The status line, such as "English (Source): 10 / 7, German (Translate): 40%".
     QString statisticsText() const { return FStatistics.getStatisticsInfo(); }
@@ -87,11 +89,19 @@ public:
     bool addProjectLanguage(int idLanguage);
     bool deleteProjectLanguage(int idLanguage);
 
+signals:
+    // After every recount (an item added or deleted, an item saved, another translation language,
+    // translations imported or marked current) and after a close has emptied the counts. The
+    // translation states of the items are recounted with them, so the current item's state may
+    // have changed too.
+    void statisticsChanged();
+
 protected:
     void loadDocumentContent() override;
     void documentOpened() override;
     void saveCurrentItemBeforeSave() override;
     void unloadDocumentContent() override;
+    void documentClosed() override;
 
 private:
     struct MemoryEditors {

@@ -170,6 +170,7 @@ void ProjectSession::closeDocument() {
     setProjectModified(false);
     FDocumentOpened = false;
     FUpdating = false;
+    documentClosed();
 }
 
 void ProjectSession::setProjectModified(bool value) {

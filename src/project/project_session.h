@@ -71,11 +71,13 @@ signals:
 protected:
     // Steps the layers above add: after the options are read (build the tree), after the project
     // counts as open (icons, statistics, first selection), before a save (write pending edits),
-    // and at the start of a close (leave translator mode, drop the editing state).
+    // at the start of a close (leave translator mode, drop the editing state) and once the project
+    // counts as closed (announce the emptied state).
     virtual void loadDocumentContent() {}
     virtual void documentOpened() {}
     virtual void saveCurrentItemBeforeSave() {}
     virtual void unloadDocumentContent() {}
+    virtual void documentClosed() {}
 
 private:
     void addSampleContent();

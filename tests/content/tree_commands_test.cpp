@@ -293,3 +293,28 @@ TEST_F(TreeCommandsTest, failingWriteLeavesTreeAndFileAsTheyWere) {
 }
 
 } // namespace
+
+TEST_F(TreeCommandsTest, countsAreAnnouncedAfterInsertDeleteALanguageChangeAndClose) {
+    QStringList announced;
+    QObject::connect(session.get(), &ContentSession::statisticsChanged, [this, &announced] {
+        announced << (session->isDocumentOpened() ? session->statusBarText() : QStringLiteral("closed"));
+    });
+    const QString before = session->statusBarText();
+
+    TreeItem* item = commands().insertItem();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_NE(announced.last(), before) << "the new topic is counted";
+
+    pick(item->tag());
+    ASSERT_TRUE(commands().deleteSelectedItem());
+    ASSERT_EQ(announced.size(), 2);
+    EXPECT_EQ(announced.last(), before);
+
+    session->setIdLanguageTranslate(german);
+    ASSERT_EQ(announced.size(), 3);
+    EXPECT_TRUE(announced.last().contains(QStringLiteral("German: "))) << announced.last().toStdString();
+
+    session->closeDocument();
+    EXPECT_EQ(announced.last(), QStringLiteral("closed"));
+}
