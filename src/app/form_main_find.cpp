@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 FindReplaceDialog& TFormMain::findWindow() {
     if (!FFindWindow)
@@ -38,9 +39,12 @@ FindInProjectDialog& TFormMain::findInProjectWindow() {
                 if (!isDocumentOpened() || !selectItemById(hit.id))
                     return;
                 QPlainTextEdit* editor = hit.translation ? edValueTranslate : edValue;
+                // The text may have changed since the search; the cursor stays inside it.
+                const int last = editor->document()->characterCount() - 1;
                 QTextCursor cursor(editor->document());
-                cursor.setPosition(hit.match.position);
-                cursor.setPosition(hit.match.position + hit.match.length, QTextCursor::KeepAnchor);
+                cursor.setPosition(std::min(hit.match.position, last));
+                cursor.setPosition(std::min(hit.match.position + hit.match.length, last),
+                                   QTextCursor::KeepAnchor);
                 editor->setTextCursor(cursor);
                 editor->ensureCursorVisible();
                 activateWindow();

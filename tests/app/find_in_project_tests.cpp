@@ -102,6 +102,13 @@ TEST_F(MainWindowTest, findInProject_listsMatchesOfEveryTopicWithPendingEdits_an
     EXPECT_EQ(w.focusWidget(), w.edValue);
     // Enter opened the match and did not search again.
     EXPECT_EQ(find.results->topLevelItemCount(), 1);
+
+    // A match whose text has since become shorter still opens its topic, the cursor at the end.
+    w.edValue->setPlainText(QStringLiteral("the"));
+    select(QStringLiteral("Document-2"));
+    QTest::keyClick(find.results, Qt::Key_Return);
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-1"));
+    EXPECT_EQ(w.edValue->textCursor().position(), 3);
 }
 
 TEST_F(MainWindowTest, findInProject_saysNoMatches) {
