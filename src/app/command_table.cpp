@@ -20,6 +20,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"actFindNext", "Find Next", "F3", "", -1, 0},
         {"actFindPrevious", "Find Previous", "Shift+F3", "", -1, 0},
         {"actReplace", "Replace...", "Ctrl+H", "Replace in the topic", -1, 0},
+        {"actFindInProject", "Find in Project...", "Ctrl+Shift+F", "Find in every topic of the project", -1,
+         0},
         {"actEditBold", "Bold", "Ctrl+B", "Bold text", 0, 0},
         {"actEditItalic", "Italic", "Ctrl+I", "Italic text", 1, 0},
         {"actEditHorizontalLine", "Horizontal line", "", "Horizontal line", 2, 0},
@@ -99,7 +101,7 @@ const std::vector<MenuSpec>& mainMenus() {
         {QStringLiteral("Edit"),
          QString(
              "actUndo actRedo - actCut actCopy actPaste actSelectAll - actFind actFindNext actFindPrevious "
-             "actReplace - "
+             "actReplace actFindInProject - "
              "actEditBold actEditItalic actEditHorizontalLine actEditLink actEditImage actEditListUnordered "
              "actEditListOrdered actEditQuote1 actEditCode actEditTable actInsertImage actEditHeader1 "
              "actEditHeader2 actEditHeader3 actEditHeader4 actEditHeader5 actEditHeader6")
@@ -150,7 +152,7 @@ const QStringList& projectCommands() {
             "actMoveUp "
             "actMoveDown actMoveLeft actMoveRight actLanguages actModeTranslator actExportTranslation "
             "actImportTranslation actExtendedMarkdown actCheckProject actFind actFindNext actFindPrevious "
-            "actReplace")
+            "actReplace actFindInProject")
             .split(QLatin1Char(' '));
     return names;
 }

@@ -1,6 +1,7 @@
 #include "app/find_replace_dialog.h"
 
 #include "app/access_keys.h"
+#include "app/text_matches.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -86,14 +87,7 @@ void FindReplaceDialog::start(bool withReplace) {
 }
 
 QTextDocument::FindFlags FindReplaceDialog::flags(bool backward) const {
-    QTextDocument::FindFlags result;
-    if (backward)
-        result |= QTextDocument::FindBackward;
-    if (matchCase->isChecked())
-        result |= QTextDocument::FindCaseSensitively;
-    if (wholeWords->isChecked())
-        result |= QTextDocument::FindWholeWords;
-    return result;
+    return textFindFlags(matchCase->isChecked(), wholeWords->isChecked(), backward);
 }
 
 bool FindReplaceDialog::findNext(bool backward) {

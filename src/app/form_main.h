@@ -19,6 +19,7 @@
 class ContentTreeModel;
 class ContentTreeView;
 class ExportJob;
+class FindInProjectDialog;
 class FindReplaceDialog;
 class LineEditAdapter;
 class PlainTextAdapter;
@@ -65,6 +66,11 @@ public:
     ContentTreeModel* treeModel() const { return FTreeModel; }
     // The find and replace window, made at its first use.
     FindReplaceDialog& findWindow();
+    // The find in project window, made at its first use.
+    FindInProjectDialog& findInProjectWindow();
+    // Selects the item with the id in the tree as a click would, so the editors follow; false
+    // when no item has it.
+    bool selectItemById(int id);
 
     bool isDocumentOpened() const;
     bool welcomeModeUI() const { return FwelcomeModeUI; }
@@ -211,6 +217,7 @@ private:
     std::unique_ptr<TAutoFormatHelper> memoAutoFormat;
     QPointer<TFormHTMLViewer> formHTML;
     FindReplaceDialog* FFindWindow = nullptr;
+    FindInProjectDialog* FFindInProjectWindow = nullptr;
     QPlainTextEdit* FSearchedEditor = nullptr;
     QHash<QString, QAction*> FActions;
     ContentTreeModel* FTreeModel = nullptr;

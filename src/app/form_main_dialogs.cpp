@@ -3,8 +3,6 @@
 
 #include "app/form_main.h"
 
-#include "app/content_tree_model.h"
-#include "app/content_tree_view.h"
 #include "app/dialogs/check_report_dialog.h"
 #include "app/dialogs/form_export.h"
 #include "app/dialogs/form_img_manager.h"
@@ -12,7 +10,6 @@
 #include "app/dialogs/form_new_document.h"
 #include "app/editor/auto_format_helper.h"
 #include "check/check_report_text.h"
-#include "content/tree_node_search.h"
 #include "project/project_rows.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
@@ -97,14 +94,6 @@ void TFormMain::actCheckProjectExecute() {
     const CheckReport report =
         checkProject(rows, QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
     CheckReportDialog dialog(report, checkTopicTitles(rows), this);
-    dialog.onTopicActivated = [this](int id) {
-        TTreeNodeSearch search(FSession->tree());
-        search.SearchByID(id);
-        if (!search.isNodeFound())
-            return;
-        const QModelIndex index = FTreeModel->indexOf(search.nodeResult());
-        contentTree->scrollTo(index);
-        contentTree->setCurrentIndex(index);
-    };
+    dialog.onTopicActivated = [this](int id) { selectItemById(id); };
     dialogs().execDialog(dialog);
 }
