@@ -88,4 +88,3 @@ void ContentRepository::updateSortPosition(int id, int sortPosition) {
 void ContentRepository::remove(int id) {
     FConnection.run(QStringLiteral("DELETE FROM content WHERE id = ?1"), {id});
 }
-

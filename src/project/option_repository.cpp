@@ -30,4 +30,3 @@ int OptionRepository::insert(const QString& key, int idType, int intValue, const
 void OptionRepository::updateInt(int id, int value) {
     FConnection.run(QStringLiteral("UPDATE options SET intValue = ?1 WHERE id = ?2"), {value, id});
 }
-

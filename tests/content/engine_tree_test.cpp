@@ -42,8 +42,7 @@ TEST_F(EngineTreeTest, newProjectShowsGroupsDocumentsAndVariables) {
     ASSERT_NE(session->tree().selected(), nullptr);
     EXPECT_EQ(session->tree().selected()->caption(), QStringLiteral("Group-1"));
     const TTreeItemData* folder = find(idVariablesFolder)->data();
-    EXPECT_EQ(describeItem(*folder),
-              QStringLiteral("id: -2, owner: 0, type: 2, title: [Project variables]"));
+    EXPECT_EQ(describeItem(*folder), QStringLiteral("id: -2, owner: 0, type: 2, title: [Project variables]"));
     EXPECT_EQ(folder->sortPosition(), 99999);
     EXPECT_EQ(describeItem(*find(3)->data()), QStringLiteral("id: 3, owner: 1, type: 0, title: Document-1"));
 }
