@@ -32,7 +32,6 @@ void TFormMain::actInsertItemExecute() {
     if (!isDocumentOpened())
         return;
     TreeItem* inserted = FSession->commands().insertItem();
-    updateCaption();
     if (inserted) {
         contentTree->setCurrentIndex(FTreeModel->indexOf(inserted));
         startRenaming();
@@ -47,7 +46,6 @@ void TFormMain::actDeleteItemExecute() {
         return;
     FSession->commands().deleteSelectedItem();
     updateStatsSelection();
-    updateCaption();
 }
 
 void TFormMain::actExtendedMarkdownExecute() {
@@ -69,7 +67,6 @@ void TFormMain::actMarkTranslationCurrentExecute() {
     if (!isDocumentOpened())
         return;
     FSession->markCurrentTranslationCurrent();
-    updateCaption();
 }
 
 void TFormMain::reloadCurrentItem() {
@@ -78,14 +75,12 @@ void TFormMain::reloadCurrentItem() {
     FSession->reloadCurrentItem();
     updateTranslationControls();
     updateStatsSelection();
-    updateCaption();
 }
 
 void TFormMain::saveCurrentItem(bool saveSource, bool saveTranslation) {
     if (!isDocumentOpened())
         return;
     FSession->saveCurrentItem(saveSource, saveTranslation);
-    updateCaption();
 }
 
 void TFormMain::loadStyleFromFile(const QString& path) {
@@ -175,7 +170,6 @@ void TFormMain::wireCommands() {
             if (!isDocumentOpened())
                 return;
             (FSession->commands().*move)();
-            updateCaption();
         });
     }
 

@@ -97,7 +97,6 @@ void TFormMain::contentTreeSelectionChanged() {
         FSession->selectItem(item);
         updateTranslationControls();
         updateStatsSelection();
-        updateCaption();
         if (FLivePreview && formHTML && formHTML->isVisible())
             actEditorPreviewHTMLExecute();
     });
@@ -110,7 +109,6 @@ bool TFormMain::canDropItem(TreeItem* source, TreeItem* destination) const {
 void TFormMain::dropItem(TreeItem* source, TreeItem* destination) {
     if (FSession->commands().dropItem(source, destination))
         contentTree->setExpanded(FTreeModel->indexOf(destination), true);
-    updateCaption();
 }
 
 void TFormMain::editorTextChanged(QWidget* editor) {

@@ -91,7 +91,6 @@ bool TFormMain::openDocument(const QString& fileName) {
     updateCommandStates();
     updateTranslationControls();
     updateStatsSelection();
-    updateCaption();
     takeUpRememberedWork(fileName);
     return true;
 }
@@ -100,7 +99,6 @@ void TFormMain::actSaveChangesExecute() {
     if (!isDocumentOpened())
         return;
     FSession->saveDocument();
-    updateCaption();
 }
 
 void TFormMain::actCloseDocExecute() {
@@ -119,7 +117,6 @@ bool TFormMain::closeProjectAsking() {
     case DialogAnswer::Yes:
         // A save that fails keeps the project open with its working copy, as Cancel would.
         if (!FSession->saveDocument()) {
-            updateCaption();
             NeedFormClose = false;
             return false;
         }
@@ -148,7 +145,6 @@ void TFormMain::closeDocument() {
     updateTranslationControls();
     updateCommandStates();
     updateStatsSelection();
-    updateCaption();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
