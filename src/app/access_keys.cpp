@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -66,6 +67,10 @@ void assignAccessKeys(QMenu& menu) {
 
 void assignAccessKeys(QWidget& window) {
     QSet<QChar> taken;
+    // Keys the window's labels give their fields are taken as well.
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy())
+            reserveNamedKey(label->text(), taken);
     const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
     for (QAbstractButton* button : buttons)
         reserveNamedKey(button->text(), taken);

@@ -47,7 +47,7 @@ TEST_F(ExportDialogTest, opening_showsTheDefaultsAndMakesTheDefaultFolder) {
     EXPECT_FALSE(d.cbPreviewAfterExport->isChecked());
     EXPECT_FALSE(d.cbIncludeCSS->isChecked());
     EXPECT_TRUE(d.cbAddLanguagesLinks->isChecked());
-    EXPECT_EQ(d.btnOk->text(), QStringLiteral("Export"));
+    EXPECT_EQ(d.btnOk->text(), QStringLiteral("&Export")) << "with its access key";
 
     const TExportData data = d.ExportData();
     EXPECT_EQ(data.ExportStyle(), styleLight);

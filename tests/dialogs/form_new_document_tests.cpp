@@ -33,7 +33,7 @@ TEST_F(NewDocumentDialogTest, languageList_holdsTheLibraryInOrderWithNothingChos
     EXPECT_EQ(languages.currentIndex(), -1);
     EXPECT_EQ(dialog.projectLanguage(), 0);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New Document"));
-    EXPECT_EQ(dialog.btnOk->text(), QStringLiteral("Create"));
+    EXPECT_EQ(dialog.btnOk->text(), QStringLiteral("&Create")) << "with its access key";
 }
 
 struct ValidationCase {

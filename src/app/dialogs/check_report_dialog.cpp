@@ -1,5 +1,6 @@
 #include "app/dialogs/check_report_dialog.h"
 
+#include "app/access_keys.h"
 #include "check/check_report_text.h"
 
 #include <QHBoxLayout>
@@ -66,6 +67,7 @@ CheckReportDialog::CheckReportDialog(const CheckReport& report, const QHash<int,
 
     fill(report, titles);
     hint->setVisible(report.count(CheckSeverity::Error) + report.count(CheckSeverity::Warning) > 0);
+    assignAccessKeys(*this);
 }
 
 void CheckReportDialog::fill(const CheckReport& report, const QHash<int, QString>& titles) {

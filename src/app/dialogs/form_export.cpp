@@ -1,5 +1,6 @@
 #include "app/dialogs/form_export.h"
 
+#include "app/access_keys.h"
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
 #include "export/safe_page_text.h"
@@ -141,6 +142,7 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     connect(cbFormat, &QComboBox::currentIndexChanged, this, &TFormExport::formatChanged);
     setIdExportStyle(styleLight);
     formatChanged();
+    assignAccessKeys(*this);
 }
 
 QLabel* TFormExport::createPicture(int idStyle, const QString& resource) {

@@ -1,5 +1,6 @@
 #include "app/dialogs/form_img_manager.h"
 
+#include "app/access_keys.h"
 #include "app/dialog_service.h"
 #include "app/dialogs/guarded_action.h"
 #include "project/engine_database.h"
@@ -124,6 +125,7 @@ TFormImgManager::TFormImgManager(DialogService& dialogs, QWidget* parent)
     connect(ListViewImages, &QListWidget::itemSelectionChanged, this,
             guarded(&TFormImgManager::showSelection));
     connect(ListViewImages, &QListWidget::itemClicked, this, guarded(&TFormImgManager::showSelection));
+    assignAccessKeys(*this);
 }
 
 void TFormImgManager::showEvent(QShowEvent* event) {

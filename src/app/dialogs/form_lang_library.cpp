@@ -1,5 +1,6 @@
 #include "app/dialogs/form_lang_library.h"
 
+#include "app/access_keys.h"
 #include "app/dialogs/dialog_header.h"
 
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ TFormLangLibrary::TFormLangLibrary(QWidget* parent) : QDialog(parent) {
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(treeLanguages, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    assignAccessKeys(*this);
 }
 
 void TFormLangLibrary::init() {

@@ -1,5 +1,6 @@
 #include "app/dialogs/form_languages.h"
 
+#include "app/access_keys.h"
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
 #include "app/dialogs/form_lang_library.h"
@@ -68,6 +69,7 @@ TFormLanguages::TFormLanguages(ContentSession& session, DialogService& dialogs, 
     connect(btnChooseLanguage, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(treeLanguages, &QListWidget::itemSelectionChanged, this, &TFormLanguages::updateButton);
+    assignAccessKeys(*this);
 }
 
 void TFormLanguages::readLanguages() {

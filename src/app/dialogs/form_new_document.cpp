@@ -1,5 +1,6 @@
 #include "app/dialogs/form_new_document.h"
 
+#include "app/access_keys.h"
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
 #include "languages/language_library.h"
@@ -79,6 +80,7 @@ TFormNewDocument::TFormNewDocument(DialogService& dialogs, QWidget* parent)
     connect(btnOk, &QPushButton::clicked, this, &TFormNewDocument::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     edTitle->setFocus();
+    assignAccessKeys(*this);
 }
 
 void TFormNewDocument::btnFilenameClick() {
