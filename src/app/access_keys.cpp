@@ -66,15 +66,20 @@ void assignAccessKeys(QMenu& menu) {
 }
 
 void assignAccessKeys(QWidget& window) {
-    QSet<QChar> taken;
-    // Keys the window's labels give their fields are taken as well.
-    for (const QLabel* label : window.findChildren<QLabel*>())
+    // A label with a field gives the field its key, so labels count like buttons.
+    QList<QLabel*> labels;
+    for (QLabel* label : window.findChildren<QLabel*>())
         if (label->buddy())
-            reserveNamedKey(label->text(), taken);
+            labels << label;
     const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons)
+    QSet<QChar> taken;
+    for (const QLabel* label : labels)
+        reserveNamedKey(label->text(), taken);
+    for (const QAbstractButton* button : buttons)
         reserveNamedKey(button->text(), taken);
     for (QAbstractButton* button : buttons)
         if (!button->text().isEmpty())
             button->setText(withAccessKey(button->text(), taken));
+    for (QLabel* label : labels)
+        label->setText(withAccessKey(label->text(), taken));
 }

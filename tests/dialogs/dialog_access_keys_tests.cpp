@@ -1,5 +1,5 @@
-// Every button of a dialog whose caption has a letter can be reached with Alt and a letter, and no
-// two controls of one dialog (buttons, and fields whose label names a key) answer to the same one.
+// Every button of a dialog whose caption has a letter, and every field with a label, can be reached
+// with Alt and a letter, and no two controls of one dialog answer to the same one.
 
 #include "app/dialogs/form_export.h"
 #include "app/dialogs/form_lang_library.h"
@@ -35,7 +35,7 @@ void expectUniqueAccessKeys(const QWidget& dialog, const char* name) {
     };
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         if (label->buddy())
-            take(label->text(), false);
+            take(label->text(), true);
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
         if (button->text().contains(QRegularExpression(QStringLiteral("\\w"))))
             take(button->text(), true);
