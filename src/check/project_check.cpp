@@ -25,7 +25,7 @@ public:
             FVariables.insert(QLatin1String(computed));
         for (const TranslationBasis& basis : rows.bases)
             FBasisDigests.emplace(std::pair{basis.idLanguage, basis.idItem}, basis.digest);
-        for (const TranslationRow& row : rows.translations) {
+        for (const TranslationRecord& row : rows.translations) {
             FTranslations.try_emplace({row.idLanguage, row.idOwner}, &row);
             if (row.idType == 1 && !row.value.isEmpty())
                 FTranslatedVariables[row.idLanguage].insert(variableName(row).toUpper());
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    QString variableName(const TranslationRow& row) const {
+    QString variableName(const TranslationRecord& row) const {
         if (!row.title.isEmpty())
             return row.title;
         const auto owner = std::find_if(FRows.content.begin(), FRows.content.end(),
@@ -81,7 +81,7 @@ private:
                 continue;
             ++result.items;
             const auto found = FTranslations.find({language, row.id});
-            const TranslationRow* translation = found == FTranslations.end() ? nullptr : found->second;
+            const TranslationRecord* translation = found == FTranslations.end() ? nullptr : found->second;
             if (!translation || translation->title.isEmpty() || translation->value.isEmpty()) {
                 ++result.untranslated;
                 if (!translation || (translation->title.isEmpty() && translation->value.isEmpty()))
@@ -151,7 +151,7 @@ private:
     QHash<int, const ContentRow*> FTopics;
     QSet<QString> FVariables;
     QHash<int, bool> FImageExists;
-    std::map<std::pair<int, int>, const TranslationRow*> FTranslations;
+    std::map<std::pair<int, int>, const TranslationRecord*> FTranslations;
     QHash<int, QSet<QString>> FTranslatedVariables;
     std::map<std::pair<int, int>, QString> FBasisDigests;
 };

@@ -142,7 +142,7 @@ void replaceProjectRows(SqliteConnection& connection, const ProjectRows& rows) {
             connection,
             QStringLiteral("INSERT INTO translates (id, idLanguage, idOwner, idType, title, value, keywords) "
                            "VALUES (:id, :language, :owner, :type, :title, :value, :keywords)"),
-            paramsOf(rows.translations, [](const TranslationRow& row) -> SqlParams {
+            paramsOf(rows.translations, [](const TranslationRecord& row) -> SqlParams {
                 return {{QStringLiteral(":id"), row.id},
                         {QStringLiteral(":language"), row.idLanguage},
                         {QStringLiteral(":owner"), row.idOwner},

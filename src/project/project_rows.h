@@ -4,6 +4,7 @@
 // and image references "{img-id:3}" name rows by id). Text columns read as NULL become empty.
 
 #include "project/translation_basis_repository.h"
+#include "project/translation_repository.h"
 
 #include <QString>
 #include <vector>
@@ -23,17 +24,6 @@ struct ContentRow {
     int isOpen = 0;
     QString keywords;
     bool operator==(const ContentRow&) const = default;
-};
-
-struct TranslationRow {
-    int id = 0;
-    int idLanguage = 0;
-    int idOwner = 0;
-    int idType = 0;
-    QString title;
-    QString value;
-    QString keywords;
-    bool operator==(const TranslationRow&) const = default;
 };
 
 struct LanguageRow {
@@ -71,7 +61,7 @@ struct TableSequence {
 // table-name order.
 struct ProjectRows {
     std::vector<ContentRow> content;
-    std::vector<TranslationRow> translations;
+    std::vector<TranslationRecord> translations;
     std::vector<LanguageRow> languages;
     std::vector<OptionRow> options;
     std::vector<ImageRow> images;

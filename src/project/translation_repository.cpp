@@ -5,11 +5,11 @@
 namespace {
 
 const QString selectRecords =
-    QStringLiteral("SELECT id, idLanguage, idOwner, idType, title, value FROM translates WHERE ");
+    QStringLiteral("SELECT id, idLanguage, idOwner, idType, title, value, keywords FROM translates WHERE ");
 
 TranslationRecord recordOf(const SqliteStatement& row) {
-    return {row.columnInt(0), row.columnInt(1),  row.columnInt(2),
-            row.columnInt(3), row.columnText(4), row.columnText(5)};
+    return {row.columnInt(0),  row.columnInt(1),  row.columnInt(2), row.columnInt(3),
+            row.columnText(4), row.columnText(5), row.columnText(6)};
 }
 
 } // namespace

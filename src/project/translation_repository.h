@@ -16,6 +16,8 @@ struct TranslationRecord {
     int idType = 0;
     QString title;
     QString value;
+    QString keywords;
+    bool operator==(const TranslationRecord&) const = default;
 };
 
 class TranslationRepository {

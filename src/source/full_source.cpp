@@ -212,7 +212,7 @@ private:
     }
 
     void readTranslation(HeaderScanner& header) {
-        TranslationRow row;
+        TranslationRecord row;
         row.idLanguage = number(word(header, QStringLiteral("the language")), QStringLiteral("the language"));
         row.id = id(header);
         const auto values = attributes(header, {"owner", "type", "keywords", "basis"});
@@ -353,7 +353,7 @@ private:
             byId.insert(row.id, &row);
         }
         for (size_t i = 0; i < FRows.translations.size(); ++i) {
-            TranslationRow& row = FRows.translations[i];
+            TranslationRecord& row = FRows.translations[i];
             const PendingTranslation& pending = FPendingTranslations[i];
             if (pending.ownerIndex >= 0)
                 row.idOwner = FRows.content[size_t(pending.ownerIndex)].id;
@@ -384,7 +384,7 @@ private:
         for (const ContentRow& row : FRows.content)
             byId.insert(row.id, &row);
         for (size_t i = 0; i < FRows.translations.size(); ++i) {
-            const TranslationRow& row = FRows.translations[i];
+            const TranslationRecord& row = FRows.translations[i];
             const std::pair pair{row.idLanguage, row.idOwner};
             if (bases.count(pair))
                 continue;

@@ -179,7 +179,7 @@ private:
     // Every translation of the source was made from the source as it stands in it.
     void recordBases() {
         std::map<std::pair<int, int>, TranslationBasis> bases;
-        for (const TranslationRow& translation : FRows.translations) {
+        for (const TranslationRecord& translation : FRows.translations) {
             const ContentRow& owner =
                 *std::find_if(FRows.content.begin(), FRows.content.end(),
                               [&](const ContentRow& row) { return row.id == translation.idOwner; });

@@ -31,13 +31,13 @@ public:
             std::stable_sort(children.begin(), children.end(), bySortPosition);
         for (size_t i = 0; i < rows.languages.size(); ++i)
             FLanguageRank.insert(rows.languages[i].idLanguage, static_cast<int>(i));
-        for (const TranslationRow& row : rows.translations)
+        for (const TranslationRecord& row : rows.translations)
             FTranslations[row.idOwner].push_back(&row);
         for (const TranslationBasis& basis : rows.bases)
             FBases.emplace(std::pair{basis.idLanguage, basis.idItem}, &basis);
         for (auto& [owner, translations] : FTranslations)
             std::stable_sort(translations.begin(), translations.end(),
-                             [this](const TranslationRow* a, const TranslationRow* b) {
+                             [this](const TranslationRecord* a, const TranslationRecord* b) {
                                  return languageRank(a->idLanguage) < languageRank(b->idLanguage);
                              });
     }
@@ -65,7 +65,7 @@ public:
         for (const ContentRow& row : FRows.content)
             if (row.idOwner != -1 && !FWritten.contains(row.id))
                 writeTopic(row, 1, 0);
-        for (const TranslationRow& row : FRows.translations)
+        for (const TranslationRecord& row : FRows.translations)
             if (!FContentById.contains(row.idOwner))
                 writeTranslation(row, noOwner);
         for (const auto& [pair, basis] : FBases)
@@ -178,13 +178,13 @@ private:
         attribute(header, "keywords", row.keywords);
         endHeader(header, row.title);
         writeBody(row.value);
-        for (const TranslationRow* translation : FTranslations[row.id])
+        for (const TranslationRecord* translation : FTranslations[row.id])
             writeTranslation(*translation, row.id);
     }
 
     // The first translation of a language and item carries their basis: nothing when it is the
     // item's source as it is, "basis=none" when none is recorded, else a basis block after it.
-    void writeTranslation(const TranslationRow& row, int structuralOwner) {
+    void writeTranslation(const TranslationRecord& row, int structuralOwner) {
         QString header = QStringLiteral("@@ translation %1 #%2").arg(row.idLanguage).arg(row.id);
         attribute(header, "owner", row.idOwner, structuralOwner);
         const ContentRow* owner = FContentById.value(row.idOwner);
@@ -223,7 +223,7 @@ private:
     QString FOut;
     QHash<int, const ContentRow*> FContentById;
     std::map<int, std::vector<const ContentRow*>> FChildren;
-    std::map<int, std::vector<const TranslationRow*>> FTranslations;
+    std::map<int, std::vector<const TranslationRecord*>> FTranslations;
     QHash<int, int> FLanguageRank;
     QHash<int, int> FPositions;
     QSet<int> FWritten;

@@ -11,7 +11,7 @@ ContentRow topic(int id, const char* title, const char* text, int owner = 0) {
             0,  {}};
 }
 
-TranslationRow translation(int id, int owner, const char* title, const char* text, int type = 0) {
+TranslationRecord translation(int id, int owner, const char* title, const char* text, int type = 0) {
     return {id, 260, owner, type, QString::fromUtf8(title), QString::fromUtf8(text), {}};
 }
 

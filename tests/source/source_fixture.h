@@ -65,7 +65,7 @@ inline ProjectRows oddProjectRows(const QString& imageFolder) {
     // Every kind of basis: the source as it is (all but German and French of item 3), an older
     // source, none recorded (French of item 3), one whose translation is gone, one of an orphan
     // translation, and a digest that does not match its copy.
-    for (const TranslationRow& row : rows.translations) {
+    for (const TranslationRecord& row : rows.translations) {
         const auto owner = std::find_if(rows.content.begin(), rows.content.end(),
                                         [&](const ContentRow& c) { return c.id == row.idOwner; });
         if (owner == rows.content.end() || (row.idOwner == 3 && row.idLanguage == 240))

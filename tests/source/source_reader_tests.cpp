@@ -78,7 +78,8 @@ TEST(ShortSource, givesTheRowsOfANewProjectWithTheItemsAfterThem) {
     EXPECT_EQ(rows.content[5], (ContentRow{10, 1, "Details", "", 0, 9, 0, 0, 0, 0, {}}));
     EXPECT_EQ(rows.content[6], (ContentRow{11, 5, "PRODUCT", "Widget", 1, -1, 0, 0, 0, 0, {}}));
     ASSERT_EQ(rows.translations.size(), 2u);
-    EXPECT_EQ(rows.translations[1], (TranslationRow{2, 260, 5, 1, "PROJECT_TITLE", "Bessere Anleitung", {}}));
+    EXPECT_EQ(rows.translations[1],
+              (TranslationRecord{2, 260, 5, 1, "PROJECT_TITLE", "Bessere Anleitung", {}}));
     EXPECT_EQ(rows.languages, (std::vector<LanguageRow>{{1, 260, 0}, {2, 240, 0}}));
     EXPECT_EQ(rows.options, (std::vector<OptionRow>{{1, 0, "defLanguage", 220, {}}}));
     EXPECT_EQ(rows.images, (std::vector<ImageRow>{{1, "/src/pics/a.png", "A picture", "a.png"}}));

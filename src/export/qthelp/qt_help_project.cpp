@@ -34,7 +34,7 @@ public:
             std::stable_sort(children.begin(), children.end(), [](const ContentRow* a, const ContentRow* b) {
                 return a->sortPosition != b->sortPosition ? a->sortPosition < b->sortPosition : a->id < b->id;
             });
-        for (const TranslationRow& row : rows.translations)
+        for (const TranslationRecord& row : rows.translations)
             FTranslations.try_emplace({row.idLanguage, row.idOwner}, &row);
     }
 
@@ -85,7 +85,7 @@ public:
                 continue;
             const QString ref = page(language, row.id);
             QStringList words{title(row, language, isSource)};
-            const TranslationRow* translation = isSource ? nullptr : find(language.id, row.id);
+            const TranslationRecord* translation = isSource ? nullptr : find(language.id, row.id);
             for (const QString& word :
                  (translation ? translation->keywords : row.keywords)
                      .split(QRegularExpression(QStringLiteral("[,;\\n]")), Qt::SkipEmptyParts))
@@ -133,20 +133,20 @@ private:
         return language.folder + QStringLiteral("/topic-%1.html").arg(id);
     }
 
-    const TranslationRow* find(int language, int id) const {
+    const TranslationRecord* find(int language, int id) const {
         const auto found = FTranslations.find({language, id});
         return found == FTranslations.end() ? nullptr : found->second;
     }
 
     QString title(const ContentRow& row, const HelpLanguage& language, bool isSource) const {
-        const TranslationRow* translation = isSource ? nullptr : find(language.id, row.id);
+        const TranslationRecord* translation = isSource ? nullptr : find(language.id, row.id);
         return translation && !translation->title.isEmpty() ? translation->title : row.title;
     }
 
     QString variable(const HelpLanguage& language, bool isSource, const QString& name) const {
         for (const ContentRow& row : FRows.content)
             if (row.idOwner == -1 && row.title == name) {
-                const TranslationRow* translation = isSource ? nullptr : find(language.id, row.id);
+                const TranslationRecord* translation = isSource ? nullptr : find(language.id, row.id);
                 return translation && !translation->value.isEmpty() ? translation->value : row.value;
             }
         return name;
@@ -165,7 +165,7 @@ private:
     const ProjectRows& FRows;
     QString FFolder;
     std::map<int, std::vector<const ContentRow*>> FChildren;
-    std::map<std::pair<int, int>, const TranslationRow*> FTranslations;
+    std::map<std::pair<int, int>, const TranslationRecord*> FTranslations;
 };
 
 QByteArray collectionProject(const QString& helpProject, const QString& compressed) {
