@@ -95,6 +95,7 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
         FMessages.get(), ContentEditors{FTitleAdapter.get(), FValueAdapter.get(),
                                         FTitleTranslateAdapter.get(), FValueTranslateAdapter.get()});
     connect(FSession.get(), &ProjectSession::modifiedChanged, this, &TFormMain::updateCaption);
+    connect(FSession.get(), &ProjectSession::documentChanged, this, &TFormMain::showDocument);
     connect(FSession.get(), &ContentSession::statisticsChanged, this, &TFormMain::showStatistics);
     connect(FSession.get(), &ContentSession::currentItemChanged, this, &TFormMain::showCurrentItem);
     connect(FSession.get(), &ContentSession::languagesChanged, this, &TFormMain::showLanguageHeaders);
@@ -457,8 +458,29 @@ void TFormMain::updateTranslationControls() {
     updateSourceChanges();
 }
 
+void TFormMain::showDocument() {
+    const bool open = isDocumentOpened();
+    setWelcomeModeUI(!open);
+    if (open)
+        contentTree->expandAll();
+    else
+        updateLayout();
+    updateCommandStates();
+    updateCaption();
+}
+
+QString TFormMain::projectName() const {
+    return QFileInfo(FSession->fileHelper().sourceFilename()).fileName();
+}
+
 void TFormMain::updateCaption() {
-    setWindowTitle(productCaption() + (FSession->isModifedProject() ? QStringLiteral("*") : QString()));
+    if (!isDocumentOpened()) {
+        setWindowTitle(productCaption());
+        return;
+    }
+    // The project comes first, so a task bar that shortens the caption still shows which one it is.
+    setWindowTitle(projectName() + (FSession->isModifedProject() ? QStringLiteral("*") : QString()) +
+                   QStringLiteral(" - ") + productCaption());
 }
 
 void TFormMain::updateCommandStates() {

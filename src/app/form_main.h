@@ -176,6 +176,13 @@ private:
     void connectEditors();
     void connectTree();
     void firstActivation();
+    // Follows the session's open and close: the welcome panel or the editors, the commands that
+    // need a project, the caption.
+    void showDocument();
+    // The project's file name without its folder.
+    QString projectName() const;
+    // "guide.lwdoc* - " and the product with a project ("*" while it has unsaved changes), the
+    // product alone without one.
     void updateCaption();
     // Follows the session's statistics; the current item's translation state is recounted with
     // them, so its source changes are shown again too.

@@ -3,7 +3,6 @@
 
 #include "app/form_main.h"
 
-#include "app/content_tree_view.h"
 #include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
 #include "app/window_geometry.h"
@@ -66,13 +65,8 @@ bool TFormMain::openDocument(const QString& fileName) {
     }
     if (!closeProjectAsking())
         return false;
-    if (!FSession->openDocument(fileName)) {
-        updateCommandStates();
+    if (!FSession->openDocument(fileName))
         return false;
-    }
-    setWelcomeModeUI(false);
-    contentTree->expandAll();
-    updateCommandStates();
     takeUpRememberedWork(fileName);
     return true;
 }
@@ -95,7 +89,7 @@ bool TFormMain::closeProjectAsking() {
         closeDocument();
         return true;
     }
-    switch (dialogs().ask(this, QStringLiteral("Save changes?"), true)) {
+    switch (dialogs().ask(this, QStringLiteral("Save changes to %1?").arg(projectName()), true)) {
     case DialogAnswer::Yes:
         // A save that fails keeps the project open with its working copy, as Cancel would.
         if (!FSession->saveDocument()) {
@@ -118,9 +112,6 @@ void TFormMain::closeDocument() {
     rememberProjectWork();
     action(QStringLiteral("actModeTranslator"))->setChecked(false);
     FSession->closeDocument();
-    setWelcomeModeUI(true);
-    updateLayout();
-    updateCommandStates();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

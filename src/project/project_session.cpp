@@ -124,6 +124,7 @@ bool ProjectSession::openDocument(const QString& fileName) {
     FDocumentOpened = true;
     documentOpened();
     setProjectModified(false);
+    emit documentChanged();
     return true;
 }
 
@@ -164,6 +165,7 @@ void ProjectSession::closeDocument() {
     FIdLanguageSource = 0;
     FOptions.setIdFocused(0);
     setProjectModified(false);
+    emit documentChanged();
     documentClosed();
 }
 

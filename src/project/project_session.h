@@ -67,6 +67,8 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
+    // A project was opened or closed, so the file the session works on is another one (or none).
+    void documentChanged();
 
 protected:
     // Steps the layers above add: after the options are read (build the tree), after the project

@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     dialogs.answers.push_back(DialogAnswer::Yes);
     trigger("actDeleteItem");
     EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 
     select(QStringLiteral("Group-1"));
     trigger("actMoveDown");
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, dragAndDrop_hoverAsksOnlyDropWrites) {
     EXPECT_FALSE(w.canDropItem(document2, document1));
     EXPECT_FALSE(w.canDropItem(group1, document1));
     EXPECT_FALSE(w.canDropItem(document2, item(QStringLiteral("[Project variables]"))));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
 
     w.dropItem(document2, group1);
     EXPECT_EQ(document2->parent(), group1);
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, dragAndDrop_hoverAsksOnlyDropWrites) {
     EXPECT_EQ(w.treeModel()->rowCount(group1Index), 2);
     EXPECT_EQ(w.treeModel()->index(1, 0, group1Index).data().toString(), QStringLiteral("Document-2"));
     EXPECT_TRUE(w.treeView()->isExpanded(group1Index));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 TEST_F(MainWindowTest, shortcuts_ctrlUpDownEverywhere_ctrlLeftRightAndShiftInsertInEditors) {

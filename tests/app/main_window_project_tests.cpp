@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, open_showsTreeSelectsFirstItemAndHeaders) {
     EXPECT_EQ(w.lblHeaderSource->text(), QStringLiteral("English"));
     EXPECT_EQ(w.lblStatSelection->text(), QStringLiteral("#doc1"));
     EXPECT_NE(w.lblStats->text(), QStringLiteral("..."));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
     EXPECT_TRUE(w.action(QStringLiteral("actSaveChanges"))->isEnabled());
 }
 
@@ -115,13 +115,13 @@ TEST_F(MainWindowTest, editSwitchAndSave_writesTheFileAndClearsTheStar) {
     focus(w.edValue);
     w.edValue->moveCursor(QTextCursor::End);
     QTest::keyClicks(w.edValue, QStringLiteral(" more"));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
     select(QStringLiteral("Document-1"));
     EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-1"));
     EXPECT_EQ(w.lblStatSelection->text(), QStringLiteral("#doc3"));
     EXPECT_EQ(readValue(projectFile, 1), QStringLiteral("Group 1 information"));
     trigger("actSaveChanges");
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
     EXPECT_EQ(readValue(projectFile, 1), QStringLiteral("Group 1 information more"));
 }
 
@@ -161,10 +161,10 @@ TEST_F(MainWindowTest, pasteAndToolbarEdits_areTrackedToo) {
     TFormMain& w = window();
     focus(w.edValue);
     trigger("actEditBold");
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
     trigger("actSaveChanges");
     w.edValue->insertPlainText(QStringLiteral("pasted"));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 TEST_F(MainWindowTest, leavingTheTitleEditor_savesAndRenamesTheItem) {
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, leavingTheTitleEditor_savesAndRenamesTheItem) {
     QTest::keyClicks(w.edTitle, QStringLiteral("Chapter"));
     QTest::keyClick(w.edTitle, Qt::Key_Return);
     EXPECT_EQ(w.treeModel()->index(0, 0).data().toString(), QStringLiteral("Chapter"));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 TEST_F(MainWindowTest, nonBreakingSpaceAndLineSeparator_surviveAVisit) {
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, nonBreakingSpaceAndLineSeparator_surviveAVisit) {
     select(QStringLiteral("Document-1"));
     EXPECT_EQ(window().session().values().SourceValue(), stored);
     select(QStringLiteral("Group-2"));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
     trigger("actSaveChanges");
     EXPECT_EQ(readValue(projectFile, 3), stored);
 }
@@ -212,9 +212,13 @@ TEST_F(MainWindowTest, closeModified_eachAnswer) {
         dialogs.questions.clear();
         dialogs.answers.push_back(c.answer);
         trigger("actCloseDoc");
-        EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Save changes?")});
+        const QString name = QString::fromLatin1(c.name) + QStringLiteral(".lwdoc");
+        EXPECT_EQ(dialogs.questions,
+                  QStringList{QStringLiteral("Save changes to ") + name + QLatin1Char('?')});
         EXPECT_EQ(window().isDocumentOpened(), c.staysOpen);
         EXPECT_EQ(window().welcomeModeUI(), !c.staysOpen);
+        EXPECT_EQ(caption(),
+                  c.staysOpen ? name + QStringLiteral("* - Lexiweave 1.0") : QStringLiteral("Lexiweave 1.0"));
         if (!c.staysOpen) {
             EXPECT_FALSE(QFile::exists(projectFile + QLatin1Char('~')));
             EXPECT_EQ(readValue(projectFile, 1).startsWith(QLatin1Char('x')), c.editSaved);
@@ -252,7 +256,7 @@ TEST_F(MainWindowTest, yesWhoseSaveFails_actsAsCancel) {
         QStringLiteral("Can not save changes!\nCan not write file: ") + projectFile + QStringLiteral(" (")));
     EXPECT_TRUE(window().isDocumentOpened());
     EXPECT_TRUE(QFile::exists(projectFile + QLatin1Char('~')));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 
     // The window close request with the same answer keeps the window.
     dialogs.answers.push_back(DialogAnswer::Yes);

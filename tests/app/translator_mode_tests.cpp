@@ -144,7 +144,7 @@ TEST_F(TranslatorModeTest, changedSourceMarksTheTranslationOutdated_showsTheChan
     EXPECT_FALSE(w.edSourceChanges->isVisible());
     EXPECT_EQ(w.edValueTranslate->geometry().top(), w.edValue->geometry().top());
     EXPECT_TRUE(w.lblStats->text().endsWith(QStringLiteral("German: 1 of 4 current, 0 outdated, 3 to do")));
-    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 } // namespace

@@ -110,6 +110,7 @@ TEST_F(MainWindowDialogTest, newCommand_createsAndOpensTheProjectDescribedInTheD
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(window().lblHeaderSource->text(), QStringLiteral("German"));
     EXPECT_EQ(window().edTitle->text(), QStringLiteral("Group-1"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("manual.lwdoc - Lexiweave 1.0"));
     EXPECT_EQ(startFolders.first(), getDocumentsFolder(false));
 
     // The next New starts in the folder of the file just made; the same name is refused.
@@ -182,7 +183,7 @@ TEST_F(MainWindowDialogTest, chooseGerman_switchesTranslatorModeOnWithTheTransla
     EXPECT_FALSE(w.btnChooseLanguage->isVisible());
     EXPECT_EQ(currentTranslations(), 0);
     // Adding the language marked the project modified.
-    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 TEST_F(MainWindowDialogTest, translatingTopics_marksThemCountsThemAndSurvivesSaveAndReopen) {
@@ -298,12 +299,12 @@ TEST_F(MainWindowDialogTest, insertImage_putsTheReferenceAtTheStartOfTheCurrentL
     };
     trigger("actInsertImage");
     EXPECT_EQ(w.edValue->document()->firstBlock().text(), QStringLiteral("![The logo]({img-id:1})") + line);
-    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 TEST_F(MainWindowDialogTest, imageAddedInTheManager_marksTheProjectModifiedEvenWhenCancelled) {
     openSample();
-    ASSERT_FALSE(caption().endsWith(QLatin1Char('*')));
+    ASSERT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
     dialogs.fileNames = {picture(QStringLiteral("logo.png"))};
     dialogs.onDialog = [](QDialog& dialog) {
         auto& manager = dynamic_cast<TFormImgManager&>(dialog);
@@ -313,7 +314,7 @@ TEST_F(MainWindowDialogTest, imageAddedInTheManager_marksTheProjectModifiedEvenW
         return manager.result();
     };
     trigger("actInsertImage");
-    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
     EXPECT_EQ(window().edValue->toPlainText(), QStringLiteral("Group 1 information"));
 }
 
@@ -371,5 +372,5 @@ TEST_F(MainWindowDialogTest, exportAndImportForTranslation_writesPoAndTakesItsTr
     EXPECT_EQ(w.edTitleTranslate->text(), QStringLiteral("Document-1 (de)"));
     EXPECT_EQ(w.edValueTranslate->toPlainText(), QStringLiteral("Information for doc-1 (de)"));
     EXPECT_TRUE(item(QStringLiteral("Document-1"))->data()->translated());
-    EXPECT_TRUE(caption().endsWith(QLatin1Char('*')));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
