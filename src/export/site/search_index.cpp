@@ -4,34 +4,71 @@
 
 #include <algorithm>
 
-void appendJsonString(QByteArray& out, const QString& text) {
-    out += '"';
-    qsizetype plainStart = 0;
-    const auto flush = [&](qsizetype end) {
-        if (end > plainStart)
-            out += QStringView(text).mid(plainStart, end - plainStart).toUtf8();
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+void appendJsonString(QByteArray& out, QStringView text) {
+    // Encoded straight into the end of out, sized for the worst case ("\u0001" for one unit) and
+    // cut to what was written.
+    const qsizetype start = out.size();
+    out.resize(start + 6 * text.size() + 2);
+    char* const begin = out.data() + start;
+    char* at = begin;
+    const auto hex = [](unsigned digit) { return "0123456789abcdef"[digit & 0xF]; };
+    *at++ = '"';
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\' && c != 0x2028 && c != 0x2029)
-            continue;
-        flush(i);
-        plainStart = i + 1;
-        if (c == u'"')
-            out += "\\\"";
-        else if (c == u'\\')
-            out += "\\\\";
-        else if (c == u'\n')
-            out += "\\n";
-        else
-            out += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+        if (c < 0x80) {
+            if (c >= 0x20 && c != u'"' && c != u'\\') {
+                *at++ = char(c);
+            } else if (c == u'"' || c == u'\\') {
+                *at++ = '\\';
+                *at++ = char(c);
+            } else if (c == u'\n') {
+                *at++ = '\\';
+                *at++ = 'n';
+            } else {
+                *at++ = '\\';
+                *at++ = 'u';
+                *at++ = '0';
+                *at++ = '0';
+                *at++ = hex(c >> 4);
+                *at++ = hex(c);
+            }
+        } else if (c < 0x800) {
+            *at++ = char(0xC0 | (c >> 6));
+            *at++ = char(0x80 | (c & 0x3F));
+        } else if (c == 0x2028 || c == 0x2029) { // line ends to a script, though not to JSON
+            for (const char digit : {'\\', 'u', '2', '0', '2', c == 0x2028 ? '8' : '9'})
+                *at++ = digit;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            const char32_t code = QChar::surrogateToUcs4(c, text[++i].unicode());
+            *at++ = char(0xF0 | (code >> 18));
+            *at++ = char(0x80 | ((code >> 12) & 0x3F));
+            *at++ = char(0x80 | ((code >> 6) & 0x3F));
+            *at++ = char(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *at++ = '?'; // a lone half, as the pages' conversion writes it
+        } else {
+            *at++ = char(0xE0 | (c >> 12));
+            *at++ = char(0x80 | ((c >> 6) & 0x3F));
+            *at++ = char(0x80 | (c & 0x3F));
+        }
     }
-    flush(text.size());
-    out += '"';
+    *at++ = '"';
+    out.truncate(start + (at - begin));
 }
 
 SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& title, const QString& text) {
-    Page page{file, title, text, foldForSearch(title + QLatin1Char(' ') + text), {}};
+    Page page;
+    page.entry.reserve(3 * (file.size() + title.size() + text.size()) + 16);
+    page.entry += '[';
+    appendJsonString(page.entry, file);
+    page.entry += ',';
+    appendJsonString(page.entry, title);
+    page.entry += ',';
+    appendJsonString(page.entry, text);
+    page.entry += ']';
+    page.folded = foldForSearch(title + QLatin1Char(' ') + text);
     const std::vector<QStringView> terms = searchTerms(page.folded);
     page.terms.reserve(terms.size());
     for (const QStringView term : terms)
@@ -40,7 +77,7 @@ SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& t
 }
 
 void SearchIndex::add(Page page) {
-    const int number = static_cast<int>(FPages.size());
+    const int number = static_cast<int>(FEntries.size());
     for (const auto& [start, length] : page.terms) {
         const std::u16string_view key(QStringView(page.folded).utf16() + start, static_cast<size_t>(length));
         auto found = FTerms.find(key);
@@ -50,22 +87,21 @@ void SearchIndex::add(Page page) {
         if (found->second.empty() || found->second.back() != number)
             found->second.push_back(number);
     }
-    // The terms are in the index now; the page keeps only what the script lists.
-    page.folded.clear();
-    page.terms = {};
-    FPages.push_back(std::move(page));
+    // The terms are in the index now; only the page's entry is kept for the script.
+    FEntries.push_back(std::move(page.entry));
 }
 
 QByteArray SearchIndex::script() const {
-    QByteArray out = "self.lexiweaveSearchIndex = {\"pages\": [\n";
-    for (size_t i = 0; i < FPages.size(); ++i) {
-        out += '[';
-        appendJsonString(out, FPages[i].file);
-        out += ',';
-        appendJsonString(out, FPages[i].title);
-        out += ',';
-        appendJsonString(out, FPages[i].text);
-        out += i + 1 < FPages.size() ? "],\n" : "]\n";
+    qsizetype size = 64;
+    for (const QByteArray& entry : FEntries)
+        size += entry.size() + 2;
+    QByteArray out;
+    // The pages are about half of the script.
+    out.reserve(2 * size);
+    out += "self.lexiweaveSearchIndex = {\"pages\": [\n";
+    for (size_t i = 0; i < FEntries.size(); ++i) {
+        out += FEntries[i];
+        out += i + 1 < FEntries.size() ? ",\n" : "\n";
     }
     out += "], \"terms\": [\n";
     std::vector<const std::pair<const std::u16string, std::vector<int>>*> terms;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,9 +18,7 @@ public:
     // A page's entry with its text folded and split into terms: the costly part of adding a page,
     // which may be done on any thread.
     struct Page {
-        QString file;
-        QString title;
-        QString text;
+        QByteArray entry;                                   // [file, title, text] as the script lists it
         QString folded;                                     // title and text folded for search
         std::vector<std::pair<qsizetype, qsizetype>> terms; // start and length of every term in folded
     };
@@ -32,10 +31,10 @@ public:
     }
     QByteArray script() const;
 
-    qsizetype pageCount() const { return static_cast<qsizetype>(FPages.size()); }
+    qsizetype pageCount() const { return static_cast<qsizetype>(FEntries.size()); }
 
 private:
-    std::vector<Page> FPages;
+    std::vector<QByteArray> FEntries; // of every page added, in order
     // Looked up by views into each page's folded text, so only a new term is copied.
     struct TermHash {
         using is_transparent = void;
@@ -48,4 +47,4 @@ private:
 };
 
 // Appends text as a JSON string (quotes included), UTF-8.
-void appendJsonString(QByteArray& out, const QString& text);
+void appendJsonString(QByteArray& out, QStringView text);
