@@ -111,7 +111,8 @@ QByteArray SearchIndex::script() const {
     // By UTF-16 code units, as JavaScript compares strings.
     std::sort(terms.begin(), terms.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     for (size_t t = 0; t < terms.size(); ++t) {
-        appendJsonString(out, QString::fromStdU16String(terms[t]->first));
+        appendJsonString(out,
+                         QStringView(terms[t]->first.data(), static_cast<qsizetype>(terms[t]->first.size())));
         out += ",[";
         const std::vector<int>& pages = terms[t]->second;
         for (size_t p = 0; p < pages.size(); ++p) {

@@ -1,8 +1,8 @@
 #include "export/site/search_text.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -186,16 +186,18 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
 
 namespace {
 
+// Inline elements leave no space where they start or end ("in<em>line</em>" is one word).
 bool isInlineTag(QStringView name) {
-    static const QSet<QString> names = {"a",    "abbr",   "b",    "code", "del", "em",   "i",
-                                        "ins",  "kbd",    "mark", "q",    "s",   "samp", "small",
-                                        "span", "strong", "sub",  "sup",  "u",   "var",  "img"};
-    if (name.size() > 6)
+    static constexpr std::u16string_view names[] = {
+        u"a", u"abbr", u"b",     u"code", u"del",    u"em",  u"i",   u"ins", u"kbd", u"mark", u"q",
+        u"s", u"samp", u"small", u"span", u"strong", u"sub", u"sup", u"u",   u"var", u"img"};
+    if (name.isEmpty() || name.size() > 6)
         return false;
     char16_t lower[6];
     for (qsizetype i = 0; i < name.size(); ++i)
         lower[i] = name[i].toLower().unicode();
-    return names.contains(QString::fromRawData(reinterpret_cast<const QChar*>(lower), name.size()));
+    const std::u16string_view wanted(lower, static_cast<size_t>(name.size()));
+    return std::find(std::begin(names), std::end(names), wanted) != std::end(names);
 }
 
 // The character an entity at text[start] ("&...;") stands for (0 when it is not one we know),
