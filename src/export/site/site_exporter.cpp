@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,16 +43,25 @@ QString attribute(const char* name, const QString& plainValue) {
 
 // A plain write, not the single page's save-and-rename: that syncs every file to the disk, which
 // for thousands of small pages costs twenty times the whole export. A failure still shows, in the
-// write or when the file is closed. Unbuffered: the page is whole already, a buffer would only copy
-// it once more. Safe on any thread.
+// write or when the file is closed. Straight system calls: the page is whole already, and a QFile
+// asks the file system about the path before each of ten thousand pages. Safe on any thread.
 void writeSiteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
-                         file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int error = fd < 0 ? errno : 0;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written >= 0)
+            done += written;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
         throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
-                          file.errorString() + QLatin1Char(')'));
+                          qt_error_string(error) + QLatin1Char(')'));
 }
 
 } // namespace
