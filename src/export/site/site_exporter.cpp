@@ -328,8 +328,8 @@ void SiteExporter::doRenderGlobalEnd() {
     // The top page first: it is the one to open after the run.
     if (isDefaultLanguage())
         writeText(QStringLiteral("index.html"), SitePage::languageChoice(FContext), true);
-    writeLanguagePages();
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
+    writeLanguagePages();
 }
 
 QByteArray SiteExporter::printPage() const {
@@ -396,12 +396,21 @@ void SiteExporter::writeLanguagePages() {
     search += page.end(SitePage::Kind::Search, -1);
     writeText(folder + QStringLiteral("search.html"), search);
 
-    SearchIndex index;
-    for (SearchIndex::Page& entry : FIndexPages)
-        if (!entry.entry.isEmpty()) // in reading order, each topic written once
-            index.add(std::move(entry));
-    writeBytes(folder + QStringLiteral("search-index.js"), index.script());
+    // The index is made and written while the next language's pages are; the run waits for it
+    // after the last language.
+    if (!FIndexJobs)
+        FIndexJobs = std::make_unique<PageJobs>();
+    FIndexJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
+                        pages = std::move(FIndexPages)]() mutable {
+        SearchIndex index;
+        for (SearchIndex::Page& entry : pages)
+            if (!entry.entry.isEmpty()) // in reading order, each topic written once
+                index.add(std::move(entry));
+        writeSiteFile(path, index.script());
+    });
     FPageJobs->wait();
+    if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(), [](bool written) { return written; }))
+        FIndexJobs->wait();
 }
 
 void SiteExporter::writeAssets() {

@@ -93,6 +93,7 @@ private:
     SiteContext FContext;
     PageText FWork;
     QSet<QString> FMadeFolders;
-    // Last, so that it goes first: its workers read the members above.
+    // Last, so that they go first: their workers read the members above.
     std::unique_ptr<PageJobs> FPageJobs;
+    std::unique_ptr<PageJobs> FIndexJobs; // the search index of each language, made beside the next one
 };
