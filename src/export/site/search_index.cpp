@@ -3,6 +3,7 @@
 #include "export/site/search_text.h"
 
 #include <algorithm>
+#include <charconv>
 
 void appendJsonString(QByteArray& out, QStringView text) {
     // Encoded straight into the end of out, sized for the worst case ("\u0001" for one unit) and
@@ -72,17 +73,20 @@ SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& t
     const std::vector<QStringView> terms = searchTerms(page.folded);
     page.terms.reserve(terms.size());
     for (const QStringView term : terms)
-        page.terms.emplace_back(term.utf16() - QStringView(page.folded).utf16(), term.size());
+        page.terms.push_back({term.utf16() - QStringView(page.folded).utf16(), term.size(),
+                              hashOf(std::u16string_view(term.utf16(), static_cast<size_t>(term.size())))});
     return page;
 }
 
 void SearchIndex::add(Page page) {
     const int number = static_cast<int>(FEntries.size());
-    for (const auto& [start, length] : page.terms) {
-        const std::u16string_view key(QStringView(page.folded).utf16() + start, static_cast<size_t>(length));
+    for (const Term& term : page.terms) {
+        const TermKey key{std::u16string_view(QStringView(page.folded).utf16() + term.start,
+                                              static_cast<size_t>(term.length)),
+                          term.hash};
         auto found = FTerms.find(key);
         if (found == FTerms.end())
-            found = FTerms.emplace(std::u16string(key), std::vector<int>()).first;
+            found = FTerms.emplace(std::u16string(key.text), std::vector<int>()).first;
         // Pages come in order: a term met before on this page is last in its list.
         if (found->second.empty() || found->second.back() != number)
             found->second.push_back(number);
@@ -92,35 +96,50 @@ void SearchIndex::add(Page page) {
 }
 
 QByteArray SearchIndex::script() const {
-    qsizetype size = 64;
-    for (const QByteArray& entry : FEntries)
-        size += entry.size() + 2;
-    QByteArray out;
-    // The pages are about half of the script.
-    out.reserve(2 * size);
-    out += "self.lexiweaveSearchIndex = {\"pages\": [\n";
-    for (size_t i = 0; i < FEntries.size(); ++i) {
-        out += FEntries[i];
-        out += i + 1 < FEntries.size() ? ",\n" : "\n";
-    }
-    out += "], \"terms\": [\n";
     std::vector<const std::pair<const std::u16string, std::vector<int>>*> terms;
     terms.reserve(FTerms.size());
     for (const auto& entry : FTerms)
         terms.push_back(&entry);
     // By UTF-16 code units, as JavaScript compares strings.
     std::sort(terms.begin(), terms.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+
+    // Sized once for the worst case, so that every piece below is written in place.
+    constexpr qsizetype numberSize = 11; // digits of an int and a comma
+    qsizetype size = 64;
+    for (const QByteArray& entry : FEntries)
+        size += entry.size() + 2;
+    for (const auto* term : terms)
+        size += 6 * static_cast<qsizetype>(term->first.size()) + 8 +
+                numberSize * static_cast<qsizetype>(term->second.size());
+    QByteArray out;
+    out.reserve(size);
+    out += "self.lexiweaveSearchIndex = {\"pages\": [\n";
+    for (size_t i = 0; i < FEntries.size(); ++i) {
+        out += FEntries[i];
+        out += i + 1 < FEntries.size() ? ",\n" : "\n";
+    }
+    out += "], \"terms\": [\n";
     for (size_t t = 0; t < terms.size(); ++t) {
         appendJsonString(out,
                          QStringView(terms[t]->first.data(), static_cast<qsizetype>(terms[t]->first.size())));
-        out += ",[";
         const std::vector<int>& pages = terms[t]->second;
+        const qsizetype start = out.size();
+        out.resize(start + 5 + numberSize * static_cast<qsizetype>(pages.size()));
+        char* const begin = out.data() + start;
+        char* const end = out.data() + out.size();
+        char* at = begin;
+        *at++ = ',';
+        *at++ = '[';
         for (size_t p = 0; p < pages.size(); ++p) {
             if (p > 0)
-                out += ',';
-            out += QByteArray::number(pages[p]);
+                *at++ = ',';
+            at = std::to_chars(at, end, pages[p]).ptr;
         }
-        out += t + 1 < terms.size() ? "],\n" : "]\n";
+        *at++ = ']';
+        if (t + 1 < terms.size())
+            *at++ = ',';
+        *at++ = '\n';
+        out.truncate(start + (at - begin));
     }
     out += "]};\n";
     return out;

@@ -280,7 +280,13 @@ void SiteExporter::writeTopic(int iddb) {
         topic.bodyLanguage = FLanguages.front().code;
         topic.state = TopicState::Untranslated;
     }
-    FPageJobs->submit([this, node, body = std::move(body)] { writeTopicPage(node, body); });
+    FPageJobs->submit([this, node, body = std::move(body), source] {
+        writeTopicPage(node, body);
+        // Every translation is checked against the digest of its source (kept by the item): made
+        // here beside the source pages, not one by one when the first translation asks for it.
+        if (source && FLanguages.size() > 1)
+            FSourceItems[static_cast<size_t>(node)]->sourceDigest();
+    });
 }
 
 void SiteExporter::writeTopicPage(int node, const QString& body) {
