@@ -34,13 +34,15 @@ public:
     TBlock& operator=(const TBlock&) = delete;
 
     void addLine(TLine* line);
-    void deleteLine(TLine* line);
     void trimLeadingEmptyLines();
     void trimTrailingEmptyLines();
     void trimEmptyLines();
     // Moves the lines up to `line`, which must belong to this block, into a new last child made by
     // `arena`.
     TBlock* splitOff(TArena& arena, TLine* line);
+    // Moves the lines before `stop` (all lines if it is nullptr) into a new last child made by `arena`;
+    // `stop` must belong to this block and not be its first line.
+    TBlock* splitOffBefore(TArena& arena, TLine* stop);
     void stripListMarkers(const TConfiguration& configuration);
     void stripQuoteMarkers();
     void parseHeadlineText();

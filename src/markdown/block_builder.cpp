@@ -48,10 +48,13 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
         }
     }
     const HtmlBlockScope scope;
-    const auto upTo = [root, &arena](TLine* stop) {
-        return root->splitOff(arena, stop ? stop->previous() : root->lineTail());
-    };
+    const auto upTo = [root, &arena](TLine* stop) { return root->splitOffBefore(arena, stop); };
     const auto splitOff = [root, &arena](TLine* last) { return root->splitOff(arena, last); };
+    // The lines before `line` (empty ones, as only they can precede a block's first line) become a block.
+    const auto splitOffBefore = [root, &arena](TLine* line) {
+        if (line != root->lines())
+            root->splitOffBefore(arena, line);
+    };
 
     TLine* line = root->lines();
     while (line && line->isEmpty())
@@ -87,8 +90,7 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
         case ltHEADLINE:
         case ltHEADLINE1:
         case ltHEADLINE2: {
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             if (type != ltHEADLINE)
                 line->next()->setEmpty();
             TBlock* headline = splitOff(line);
@@ -117,10 +119,8 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
                 line = line->next();
             TBlock* list = upTo(line);
             list->lines()->setPrevEmpty(false);
-            list->lineTail()->setNextEmpty(false);
             list->trimEmptyLines();
             list->lines()->setPrevEmpty(false);
-            list->lineTail()->setNextEmpty(false);
             if (depth >= kMaxBlockNesting) {
                 list->setType(btPARAGRAPH);
                 break;
@@ -149,23 +149,20 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
             break;
         }
         case ltHR:
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             splitOff(line)->setType(btRULER);
             root->trimLeadingEmptyLines();
             line = root->lines();
             break;
         case ltXML:
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             splitOff(line->xmlEndLine())->setType(btXML);
             root->trimLeadingEmptyLines();
             line = root->lines();
             break;
         case ltFENCED_CODE: {
             // The empty lines before the opening fence go first, so the fence is the block's first line.
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             line = line->next();
             while (line && line->getLineType(config) != ltFENCED_CODE)
                 line = line->next();
@@ -189,10 +186,11 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
 
 void TMarkdownDaringFireball::splitListItems(TArena& arena, TBlock* list) {
     const HtmlBlockScope scope;
-    for (TLine* line = list->lines()->next(); line; line = line->next()) {
+    TLine* previous = list->lines();
+    for (TLine* line = previous->next(); line; previous = line, line = line->next()) {
         const TLineType type = line->getLineType(*FConfig);
         if (type == ltOLIST || type == ltULIST)
-            list->splitOff(arena, line->previous())->setType(btLIST_ITEM);
+            list->splitOff(arena, previous)->setType(btLIST_ITEM);
     }
     if (list->lines())
         list->splitOff(arena, list->lineTail())->setType(btLIST_ITEM);
