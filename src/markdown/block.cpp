@@ -138,14 +138,24 @@ void TBlock::widenListParagraphs() {
         return;
     bool hasParagraph = false;
     for (TBlock* item = FBlocks; item && !hasParagraph; item = item->next())
-        for (TBlock* child = item->blocks(); child && !hasParagraph; child = child->next())
-            hasParagraph = child->type_() == btPARAGRAPH;
+        hasParagraph = item->hasParagraphChild();
     if (!hasParagraph)
         return;
     for (TBlock* item = FBlocks; item; item = item->next())
-        for (TBlock* child = item->blocks(); child; child = child->next())
-            if (child->type_() == btNONE)
-                child->setType(btPARAGRAPH);
+        item->makeTextsParagraphs();
+}
+
+bool TBlock::hasParagraphChild() const {
+    for (const TBlock* child = FBlocks; child; child = child->next())
+        if (child->type_() == btPARAGRAPH)
+            return true;
+    return false;
+}
+
+void TBlock::makeTextsParagraphs() {
+    for (TBlock* child = FBlocks; child; child = child->next())
+        if (child->type_() == btNONE)
+            child->setType(btPARAGRAPH);
 }
 
 } // namespace markdown

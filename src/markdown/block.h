@@ -46,7 +46,10 @@ public:
     void stripListMarkers(const TConfiguration& configuration);
     void stripQuoteMarkers();
     void parseHeadlineText();
+    // A list is loose when any item has a paragraph; then every item's text is a paragraph.
     void widenListParagraphs();
+    bool hasParagraphChild() const;
+    void makeTextsParagraphs();
     bool holdsLines() const { return FLines != nullptr; }
 
     TBlockType type_() const { return FType; }
@@ -55,6 +58,8 @@ public:
     QStringView id() const { return FId; }
     void setId(QStringView id) { FId = id; }
     TBlock* blocks() const { return FBlocks; }
+    // Forgets the child blocks, once they are written.
+    void clearBlocks() { FBlocks = FBlockTail = nullptr; }
     TBlock* blockTail() const { return FBlockTail; }
     TLine* lines() const { return FLines; }
     TLine* lineTail() const { return FLineTail; }

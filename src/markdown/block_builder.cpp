@@ -2,7 +2,9 @@
 #include "markdown/arena.h"
 #include "markdown/block.h"
 #include "markdown/daring_fireball.h"
+#include "markdown/emitter.h"
 #include "markdown/html_block_analysis.h"
+#include "markdown/paragraph_marks.h"
 #include "markdown/pipe_table.h"
 #include "markdown/utils.h"
 
@@ -37,7 +39,8 @@ bool endsContainer(TLine* line, TLineType kind, const TConfiguration& config) {
 
 } // namespace
 
-void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth) {
+void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth,
+                                          QString* out) {
     const TConfiguration& config = *FConfig;
     if (listMode) {
         root->stripListMarkers(config);
@@ -56,10 +59,24 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
             root->splitOffBefore(arena, line);
     };
 
+    const TArena::BlockMark written = arena.blockMark();
+    const auto forgetWritten = [root, &arena, written] {
+        root->clearBlocks();
+        arena.rewindBlocks(written);
+    };
+    const auto writeFinished = [&] {
+        if (!out)
+            return;
+        for (TBlock* block = root->blocks(); block; block = block->next())
+            Femitter->emit(*out, block);
+        forgetWritten();
+    };
+
     TLine* line = root->lines();
     while (line && line->isEmpty())
         line = line->next();
     while (line) {
+        writeFinished();
         const TLineType type = line->getLineType(config);
         if (type == ltOTHER && FuseExtensions && startsPipeTable(*line)) {
             // Only empty lines can precede the current line here.
@@ -126,6 +143,11 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
                 break;
             }
             list->setType(type == ltOLIST ? btORDERED_LIST : btUNORDERED_LIST);
+            if (out) {
+                writeListItems(arena, list, depth, *out);
+                forgetWritten();
+                break;
+            }
             splitListItems(arena, list);
             for (TBlock* item = list->blocks(); item; item = item->next())
                 buildBlocks(arena, item, true, depth + 1);
@@ -182,6 +204,41 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
             break;
         }
     }
+    writeFinished();
+}
+
+// A list at the top level is written item by item, and each item's blocks are made again for the next:
+// a text of a million list lines then never holds a million items. Whether the list is loose may show
+// only in a later item; until then the items are written tight and the places of their texts are kept,
+// to put the paragraph tags in at once if it does.
+void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int depth, QString& out) {
+    const TArena::BlockMark written = arena.blockMark();
+    Femitter->openBlock(out, list);
+    ParagraphMarks texts;
+    bool loose = false;
+    // The items are split as splitListItems splits them, within one scope for the whole list.
+    const HtmlBlockScope scope;
+    while (TLine* first = list->lines()) {
+        TLine* last = first;
+        for (TLine* line = first->next(); line; last = line, line = line->next()) {
+            const TLineType type = line->getLineType(*FConfig);
+            if (type == ltOLIST || type == ltULIST)
+                break;
+        }
+        TBlock* item = list->splitOff(arena, last);
+        item->setType(btLIST_ITEM);
+        buildBlocks(arena, item, true, depth + 1);
+        if (!loose && item->hasParagraphChild()) {
+            loose = true;
+            Femitter->insertParagraphTags(out, texts);
+        }
+        if (loose)
+            item->makeTextsParagraphs();
+        Femitter->emit(out, item, loose ? nullptr : &texts);
+        list->clearBlocks();
+        arena.rewindBlocks(written);
+    }
+    Femitter->closeBlock(out, list);
 }
 
 void TMarkdownDaringFireball::splitListItems(TArena& arena, TBlock* list) {

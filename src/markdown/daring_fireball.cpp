@@ -88,11 +88,9 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     TArena arena;
     TBlock* root = readDocumentLines(arena, source);
     root->trimEmptyLines();
-    buildBlocks(arena, root, false, 0);
     QString out;
     out.reserve(source.size() + source.size() / 2);
-    for (TBlock* block = root->blocks(); block; block = block->next())
-        Femitter->emit(out, block);
+    buildBlocks(arena, root, false, 0, &out);
     return out;
 }
 
