@@ -69,6 +69,8 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
         for (TBlock* block = root->blocks(); block; block = block->next())
             Femitter->emit(*out, block);
         forgetWritten();
+        if (root->lines())
+            arena.releaseLinesBefore(root->lines());
     };
 
     TLine* line = root->lines();
@@ -235,6 +237,8 @@ void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int de
         Femitter->emit(out, item, loose ? nullptr : &FListTexts);
         list->clearBlocks();
         arena.rewindBlocks(written);
+        if (list->lines())
+            arena.releaseLinesBefore(list->lines());
     }
     Femitter->closeList(out, list);
     FListTexts.clear();
