@@ -57,9 +57,8 @@ bool isCjk(char32_t c) {
            script == QChar::Script_Katakana;
 }
 
+// Beyond ASCII, which searchTerms tells apart itself.
 bool isWordCharacter(char32_t c) {
-    if (c < 0x80)
-        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
     return QChar::isLetterOrNumber(c) || QChar::isMark(c);
 }
 
@@ -153,6 +152,7 @@ QString foldForSearch(const QString& text) {
 
 std::vector<QStringView> searchTerms(const QString& foldedText) {
     std::vector<QStringView> terms;
+    terms.reserve(static_cast<size_t>(foldedText.size() / 4));
     const QStringView text(foldedText);
     qsizetype wordStart = -1;
     std::vector<qsizetype> run; // where each Chinese or Japanese character of the run starts
@@ -166,7 +166,30 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
             terms.push_back(text.mid(run[i], (i + 2 < run.size() ? run[i + 2] : end) - run[i]));
         run.clear();
     };
-    forEachCodePoint(foldedText, [&](char32_t c, qsizetype at) {
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; at < size;) {
+        const char16_t unit = units[at];
+        // Most folded text is ASCII: words of letters and digits between anything else.
+        if (unit < 0x80) {
+            if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') ||
+                (unit >= u'A' && unit <= u'Z')) {
+                if (!run.empty())
+                    endRun(at);
+                if (wordStart < 0)
+                    wordStart = at;
+            } else {
+                endWord(at);
+                if (!run.empty())
+                    endRun(at);
+            }
+            ++at;
+            continue;
+        }
+        char32_t c = unit;
+        qsizetype next = at + 1;
+        if (QChar::isHighSurrogate(unit) && next < size && QChar::isLowSurrogate(units[next]))
+            c = QChar::surrogateToUcs4(unit, units[next++]);
         if (isCjk(c)) {
             endWord(at);
             run.push_back(at);
@@ -178,9 +201,10 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
             endWord(at);
             endRun(at);
         }
-    });
-    endWord(text.size());
-    endRun(text.size());
+        at = next;
+    }
+    endWord(size);
+    endRun(size);
     return terms;
 }
 
