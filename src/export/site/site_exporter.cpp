@@ -305,8 +305,10 @@ void SiteExporter::writeTopicPage(int node, const QString& body) {
                                       : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
         QStringLiteral(">\n") + topicHeading(node, 1, topic) + QStringLiteral("<div class=\"topic-body\">\n");
     const QString after = QStringLiteral("</div>\n</article>\n") + page.end(SitePage::Kind::Topic, node);
-    // The body is converted once: the page and the print page share it.
+    // The body is converted once: the page and the print page share it. Kept until the print page
+    // is made, so only as large as it is (a conversion makes room for three bytes a character).
     QByteArray bodyUtf8 = body.toUtf8();
+    bodyUtf8.squeeze();
     QByteArray html;
     html.reserve(3 * (before.size() + after.size()) + bodyUtf8.size() + 256);
     html += before.toUtf8();
