@@ -210,18 +210,13 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
 
 namespace {
 
-// Inline elements leave no space where they start or end ("in<em>line</em>" is one word).
-bool isInlineTag(QStringView name) {
+// Inline elements leave no space where they start or end ("in<em>line</em>" is one word). name is
+// in lower case.
+bool isInlineTag(std::u16string_view name) {
     static constexpr std::u16string_view names[] = {
         u"a", u"abbr", u"b",     u"code", u"del",    u"em",  u"i",   u"ins", u"kbd", u"mark", u"q",
         u"s", u"samp", u"small", u"span", u"strong", u"sub", u"sup", u"u",   u"var", u"img"};
-    if (name.isEmpty() || name.size() > 6)
-        return false;
-    char16_t lower[6];
-    for (qsizetype i = 0; i < name.size(); ++i)
-        lower[i] = name[i].toLower().unicode();
-    const std::u16string_view wanted(lower, static_cast<size_t>(name.size()));
-    return std::find(std::begin(names), std::end(names), wanted) != std::end(names);
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 // The character an entity at text[start] ("&...;") stands for (0 when it is not one we know),
@@ -282,8 +277,9 @@ QString htmlToPlainText(const QString& html) {
     while (i < size) {
         const char16_t c = source[i].unicode();
         if (c == u'<') {
-            const qsizetype close = source.indexOf(QLatin1Char('>'), i);
-            if (close < 0) {
+            const char16_t* const units = source.utf16();
+            const qsizetype close = std::find(units + i, units + size, u'>') - units;
+            if (close == size) {
                 for (; i < size; ++i)
                     put(source[i].unicode());
                 break;
@@ -294,11 +290,17 @@ QString htmlToPlainText(const QString& html) {
             qsizetype nameEnd = nameStart;
             while (nameEnd < close && source[nameEnd].isLetterOrNumber())
                 ++nameEnd;
-            const QStringView name = source.mid(nameStart, nameEnd - nameStart);
-            if (source[i + 1] != u'/' && (name.compare(u"script", Qt::CaseInsensitive) == 0 ||
-                                          name.compare(u"style", Qt::CaseInsensitive) == 0)) {
+            // The names looked for are short and ASCII: a longer one is none of them.
+            char16_t lower[6];
+            const qsizetype nameSize = nameEnd - nameStart <= 6 ? nameEnd - nameStart : 0;
+            for (qsizetype k = 0; k < nameSize; ++k) {
+                const char16_t unit = units[nameStart + k];
+                lower[k] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+            }
+            const std::u16string_view name(lower, static_cast<size_t>(nameSize));
+            if (source[i + 1] != u'/' && (name == u"script" || name == u"style")) {
                 const qsizetype end =
-                    html.indexOf(QStringLiteral("</") + name.toString(), close, Qt::CaseInsensitive);
+                    html.indexOf(QStringLiteral("</") + QStringView(name), close, Qt::CaseInsensitive);
                 i = end < 0 ? size : end;
                 continue;
             }
