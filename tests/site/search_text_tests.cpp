@@ -55,7 +55,7 @@ TEST(HtmlToPlainText, keepsTheWordsApartAndDecodesEntities) {
     EXPECT_EQ(htmlToPlainText(text("<p>a</p><script>var x = '<p>';</script><style>p{}</style>b")),
               text("a b"));
     EXPECT_EQ(htmlToPlainText(text("<P>in<EM>line</EM></P><SCRIPT>x</SCRIPT><Strong>!</Strong>")),
-              text("inline!"));
+              text("inline !"));
     EXPECT_EQ(htmlToPlainText(text("unknown &bogus; and <unclosed")), text("unknown &bogus; and <unclosed"));
 }
 
