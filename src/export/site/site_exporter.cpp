@@ -214,6 +214,7 @@ void SiteExporter::prepareContext() {
     FContext.titlesHtml = &FTitlesHtml;
     FContext.files = &FFiles;
     FContext.projectTitle = templateVariables.value(QStringLiteral("PROJECT_TITLE"));
+    FContext.projectTitleHtml = escapeHtml(FContext.projectTitle);
     FContext.description = templateVariables.value(QStringLiteral("PROJECT_DESCR"));
     FContext.copyright = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
     // Plain text here: the footer escapes it for the link and for its text.
@@ -224,6 +225,7 @@ void SiteExporter::prepareContext() {
                            : dark                                 ? QStringLiteral("dark")
                                                                   : QStringLiteral("light");
     FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
+    FContext.labelsHtml = FContext.labels.escaped();
     FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
 }
 
