@@ -296,6 +296,7 @@ void SiteExporter::writeTopicPage(int node, const Topic& topic) {
         QStringLiteral("</div>\n</article>\n");
     html += page.end(SitePage::Kind::Topic, node);
     writeSiteFile(sitePath(currentLanguage().folder + QLatin1Char('/') + file), html.toUtf8());
+    countUnlistedPage();
     FIndexPages[static_cast<size_t>(node)] =
         SearchIndex::preparePage(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(topic.html));
 }
@@ -348,6 +349,7 @@ void SiteExporter::writeLanguagePages() {
     // The largest page of a language, built and written on a worker while the index is made here.
     FPageJobs->submit([this, folder] {
         writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage().toUtf8());
+        countUnlistedPage();
     });
     const SitePage page(FContext);
 
@@ -393,6 +395,8 @@ void SiteExporter::writeText(const QString& relativePath, const QString& text, b
     writeBytes(relativePath, text.toUtf8());
     if (listed)
         recordWrittenPage(sitePath(relativePath));
+    else
+        countUnlistedPage();
 }
 
 QString SiteExporter::sitePath(const QString& relativePath) const {
