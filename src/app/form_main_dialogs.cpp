@@ -75,7 +75,6 @@ void TFormMain::actLanguagesExecute() {
         action(QStringLiteral("actModeTranslator"))->trigger();
     else
         reloadCurrentItem();
-    updateTranslationControls();
 }
 
 void TFormMain::actInsertImageExecute() {

@@ -68,6 +68,7 @@ TreeItem* TTreeCommands::insertItem() {
     TreeItem* item = tree.insertItem(parent, std::max(position, 0), caption, tag, std::move(data));
     FSession.values().updateNodesIcons();
     FSession.updateStatistics();
+    FSession.treeEdited();
     return item;
 }
 
@@ -96,6 +97,7 @@ bool TTreeCommands::deleteSelectedItem() {
         tree.removeItem(selected);
     }
     FSession.updateStatistics();
+    FSession.treeEdited();
     return true;
 }
 
@@ -202,6 +204,7 @@ bool TTreeCommands::moveRight() {
 void TTreeCommands::finishMove(TreeItem* item) {
     FSession.tree().select(item);
     FSession.setProjectModified(true);
+    FSession.treeEdited();
 }
 
 bool TTreeCommands::dropItem(TreeItem* source, TreeItem* destination) {
@@ -225,5 +228,6 @@ bool TTreeCommands::dropItem(TreeItem* source, TreeItem* destination) {
     ContentTree& tree = FSession.tree();
     tree.moveItem(source, destination, destination->count());
     destination->setExpanded(true);
+    FSession.treeEdited();
     return true;
 }

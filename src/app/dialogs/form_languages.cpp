@@ -69,6 +69,7 @@ TFormLanguages::TFormLanguages(ContentSession& session, DialogService& dialogs, 
     connect(btnChooseLanguage, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(treeLanguages, &QListWidget::itemSelectionChanged, this, &TFormLanguages::updateButton);
+    connect(&FSession, &ContentSession::languagesChanged, this, &TFormLanguages::readLanguages);
     assignAccessKeys(*this);
 }
 
@@ -97,7 +98,6 @@ void TFormLanguages::addNewLanguageToDB(const TLanguageItem& newLng) {
         return;
     }
     FSession.addProjectLanguage(newLng.idLanguage());
-    readLanguages();
 }
 
 void TFormLanguages::actDeleteLanguageExecute() {
@@ -112,7 +112,6 @@ void TFormLanguages::actDeleteLanguageExecute() {
     if (FDialogs.ask(this, question, false) != DialogAnswer::Yes)
         return;
     FSession.deleteProjectLanguage(selected->idLanguage());
-    readLanguages();
 }
 
 void TFormLanguages::updateButton() {
