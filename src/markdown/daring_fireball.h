@@ -5,6 +5,7 @@
 
 #include "markdown/configuration.h"
 #include "markdown/markdown_processor.h"
+#include "markdown/paragraph_marks.h"
 
 #include <memory>
 
@@ -33,11 +34,16 @@ public:
 
 private:
     TBlock* readDocumentLines(TArena& arena, QStringView source);
-    void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth);
+    // Groups root's lines into child blocks. With `out` (the top level), every finished child is written
+    // to it at once and its blocks are made again for the next: the tree of the whole text never exists.
+    void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth, QString* out = nullptr);
     void splitListItems(TArena& arena, TBlock* list);
+    void writeListItems(TArena& arena, TBlock* list, int depth, QString& out);
 
     std::unique_ptr<TConfiguration> FConfig;
     std::unique_ptr<TEmitter> Femitter;
+    // The places of the texts of the top-level list being written; one buffer for all lists of a text.
+    ParagraphMarks FListTexts;
     bool FuseExtensions = false;
     bool FextendedProfile = false;
 };

@@ -2,6 +2,7 @@
 
 #include "markdown/block.h"
 #include "markdown/configuration.h"
+#include "markdown/paragraph_marks.h"
 #include "markdown/pipe_table.h"
 #include "markdown/safe_html.h"
 #include "markdown/span_text.h"
@@ -36,7 +37,31 @@ void TEmitter::emitIdAttribute(QString& out_, const TBlock* block) {
     out_.append(u'>');
 }
 
-void TEmitter::emit(QString& out_, TBlock* root) {
+void TEmitter::openList(QString& out_, const TBlock* list) {
+    if (list->type_() == btORDERED_LIST)
+        FConfig.decorator().openOrderedList(out_);
+    else
+        FConfig.decorator().openUnOrderedList(out_);
+}
+
+void TEmitter::closeList(QString& out_, const TBlock* list) {
+    if (list->type_() == btORDERED_LIST)
+        FConfig.decorator().closeOrderedList(out_);
+    else
+        FConfig.decorator().closeUnOrderedList(out_);
+}
+
+void TEmitter::insertParagraphTags(QString& out_, ParagraphMarks& marks) {
+    if (marks.empty())
+        return;
+    QString open;
+    QString close;
+    FConfig.decorator().openParagraph(open);
+    FConfig.decorator().closeParagraph(close);
+    marks.insertTags(out_, open, close);
+}
+
+void TEmitter::emit(QString& out_, TBlock* root, ParagraphMarks* textMarks) {
     TDecorator& d = FConfig.decorator();
     const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
     root->trimEmptyLines();
@@ -78,8 +103,14 @@ void TEmitter::emit(QString& out_, TBlock* root) {
     if (root->holdsLines()) {
         emitLines(out_, root);
     } else {
-        for (TBlock* child = root->blocks(); child; child = child->next())
+        for (TBlock* child = root->blocks(); child; child = child->next()) {
+            const bool text = textMarks && child->type_() == btNONE;
+            if (text)
+                textMarks->add(out_.size());
             emit(out_, child);
+            if (text)
+                textMarks->add(out_.size());
+        }
     }
 
     switch (root->type_()) {
