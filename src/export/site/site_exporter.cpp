@@ -64,6 +64,9 @@ void writeSiteFile(const QString& path, const QByteArray& bytes) {
                           qt_error_string(error) + QLatin1Char(')'));
 }
 
+// Topic pages are handed to the workers a few at a time.
+constexpr std::size_t pageJobsPerWakeUp = 4;
+
 } // namespace
 
 SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
@@ -129,7 +132,7 @@ void SiteExporter::doRenderGlobalStart() {
             break;
         }
     // A new set of workers for each language: the jobs of a run stopped early go with the old one.
-    FPageJobs = std::make_unique<PageJobs>();
+    FPageJobs = std::make_unique<PageJobs>(pageJobsPerWakeUp);
     FTopics.clear();
     FTitles.clear();
 }
