@@ -115,7 +115,8 @@ void TFormExport::setupForm(const QString& docFile) {
 void TFormExport::initDefaultExportFolder() {
     // defaultExportFolder drops the last extension itself; the name is given with a stand-in one.
     // Only shown: the export makes it, so a cancelled dialog leaves nothing behind.
-    edFolder->setText(asPath(defaultExportFolder(FdocumentFilename + QStringLiteral(".lwdoc"))));
+    FDefaultFolder = asPath(defaultExportFolder(FdocumentFilename + QStringLiteral(".lwdoc")));
+    edFolder->setText(FDefaultFolder);
 }
 
 void TFormExport::setChoices(const TExportData& choices) {
@@ -176,7 +177,9 @@ TExportData TFormExport::choices() const {
     data.setFormat(static_cast<ExportFormat>(cbFormat->currentData().toInt()));
     data.setFollowReaderColorScheme(cbFollowReaderTheme->isChecked());
     data.setExportStyle(FidExportStyle);
-    data.setFolderExport(edFolder->text());
+    // The default folder is left out, so it keeps following the project's file name.
+    if (edFolder->text() != FDefaultFolder)
+        data.setFolderExport(edFolder->text());
     data.setShowAfterExport(cbPreviewAfterExport->isChecked());
     data.setAddLanguagesLinks(cbAddLanguagesLinks->isChecked());
     data.setIncludeCssInHtml(cbIncludeCSS->isChecked());
@@ -186,6 +189,7 @@ TExportData TFormExport::choices() const {
 
 TExportData TFormExport::ExportData() const {
     TExportData data = choices();
+    data.setFolderExport(edFolder->text());
     const bool website = data.Format() == ExportFormat::Website;
     data.setFollowReaderColorScheme(website && data.FollowReaderColorScheme());
     data.setIncludeCssInHtml(!website && data.IncludeCssInHtml());
