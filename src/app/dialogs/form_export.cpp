@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,12 +84,21 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     lblSafeMode->setWordWrap(true);
     body->addWidget(lblSafeMode);
     body->addSpacing(10);
-    lblTranslationGaps = new QLabel(this);
+    FGapsRow = new QWidget(this);
+    auto* gapsLayout = new QHBoxLayout(FGapsRow);
+    gapsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* gapsIcon = new QLabel(FGapsRow);
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    gapsIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+    gapsIcon->setAlignment(Qt::AlignTop);
+    lblTranslationGaps = new QLabel(FGapsRow);
     lblTranslationGaps->setObjectName(QStringLiteral("lblTranslationGaps"));
     lblTranslationGaps->setTextFormat(Qt::PlainText);
     lblTranslationGaps->setWordWrap(true);
-    lblTranslationGaps->hide();
-    body->addWidget(lblTranslationGaps);
+    gapsLayout->addWidget(gapsIcon);
+    gapsLayout->addWidget(lblTranslationGaps, 1);
+    FGapsRow->hide();
+    body->addWidget(FGapsRow);
     body->addSpacing(16);
     body->addStretch();
 
@@ -134,7 +144,7 @@ void TFormExport::setChoices(const TExportData& choices) {
 void TFormExport::setTranslationGaps(const QStringList& gaps) {
     lblTranslationGaps->setText(QStringLiteral("Not fully translated (you may export anyway):\n") +
                                 gaps.join(QLatin1Char('\n')));
-    lblTranslationGaps->setVisible(!gaps.isEmpty());
+    FGapsRow->setVisible(!gaps.isEmpty());
 }
 
 QString TFormExport::asPath(const QString& path) {

@@ -71,5 +71,6 @@ private:
     int FidExportStyle = styleLight;
     QString FdocumentFilename;
     QString FDefaultFolder;
+    QWidget* FGapsRow = nullptr;
     QString FerrorMessage;
 };
