@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -112,6 +113,10 @@ FolderSize folderSize(const QString& folder, const QStringList& patterns) {
     return size;
 }
 
+double monotonicSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 double megabytes(qint64 bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
@@ -120,6 +125,10 @@ double megabytes(qint64 bytes) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // For a profiler: only one format's exports, each with the window of the monotonic clock it ran
+    // in (for "perf record -k mono" and "perf report --time FROM,TO").
+    const bool websiteOnly = app.arguments().contains(QStringLiteral("--website-only"));
+    const bool singleOnly = app.arguments().contains(QStringLiteral("--single-only"));
     QTemporaryDir folder;
     std::printf("generating the project...\n");
     const BenchProjectShape shape = projectShape();
@@ -138,10 +147,19 @@ int main(int argc, char* argv[]) {
     // some file systems, and the website has thousands of them.
     for (int round = 0; round < rounds; ++round) {
         const QString suffix = QString::number(round);
+        if (websiteOnly || singleOnly) {
+            const double from = monotonicSeconds();
+            exportOnce(file, (websiteOnly ? siteOut : singleOut) + suffix,
+                       websiteOnly ? ExportFormat::Website : ExportFormat::SinglePage);
+            std::printf("export ran from %.6f to %.6f\n", from, monotonicSeconds());
+            continue;
+        }
         keepFastest(single, exportOnce(file, singleOut + suffix, ExportFormat::SinglePage));
         keepFastest(site, exportOnce(file, siteOut + suffix, ExportFormat::Website));
     }
 
+    if (websiteOnly || singleOnly)
+        return 0;
     std::printf("topics: %d in %d languages (%d topic texts, %.1f MB of Markdown)\n", shape.topicCount(),
                 shape.languageCount(), shape.topicCount() * shape.languageCount(),
                 megabytes(project.markdownBytes));

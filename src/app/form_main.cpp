@@ -96,6 +96,8 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
                                         FTitleTranslateAdapter.get(), FValueTranslateAdapter.get()});
     connect(FSession.get(), &ProjectSession::modifiedChanged, this, &TFormMain::updateCaption);
     connect(FSession.get(), &ContentSession::statisticsChanged, this, &TFormMain::showStatistics);
+    connect(FSession.get(), &ContentSession::currentItemChanged, this, &TFormMain::showCurrentItem);
+    connect(FSession.get(), &ContentSession::languagesChanged, this, &TFormMain::showLanguageHeaders);
     connectTree();
     askNewDocument = [this](TDocumentProperties& properties) { return runNewDocumentDialog(properties); };
     askExportData = [this](TExportData& data, const QString& projectFilename) {
@@ -118,13 +120,11 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     SplitterContent->setSizes({treeWidth, std::max(width() - treeWidth, 100)});
 
     setWelcomeModeUI(true);
-    setIdLanguageTranslate(0);
-    lblHeaderSource->setText(QStringLiteral("Source language"));
     updateCaption();
     setupStyleCommands();
     memoAutoFormat = std::make_unique<TAutoFormatHelper>(edValue);
     connectEditors();
-    updateTranslationControls();
+    showLanguageHeaders();
     updateCommandStates();
     updateLayout();
 
@@ -384,13 +384,6 @@ void TFormMain::setWelcomeModeUI(bool value) {
         updateTranslationControls();
 }
 
-void TFormMain::setIsUpdating(bool value) {
-    FisUpdating = value;
-    if (memoAutoFormat)
-        memoAutoFormat->setIsUpdating(value);
-    FSession->setUpdating(value);
-}
-
 bool TFormMain::isDocumentOpened() const {
     return FSession->isDocumentOpened();
 }
@@ -405,14 +398,21 @@ int TFormMain::idLanguageTranslate() const {
 
 void TFormMain::setIdLanguageTranslate(int value) {
     FSession->setIdLanguageTranslate(value);
+}
+
+void TFormMain::showLanguageHeaders() {
     TLanguageLibrary library;
-    const TLanguageInfoItem language = library.findLanguage(value);
+    const TLanguageInfoItem source = library.findLanguage(idLanguageSource());
+    lblHeaderSource->setText(library.languageNotFound() ? QStringLiteral("Source language")
+                                                        : QString::fromUtf16(source.title));
+    const TLanguageInfoItem language = library.findLanguage(idLanguageTranslate());
     const bool none = library.languageNotFound();
     lblHeaderTranslate->setText(none ? noTranslationLanguageText() : QString::fromUtf16(language.title));
     // The long invitation would not fit the column at the size of a language title.
     QFont font = lblHeaderTranslate->font();
     font.setPointSize(none ? 12 : 20);
     lblHeaderTranslate->setFont(font);
+    updateTranslationControls();
 }
 
 bool TFormMain::isTranslatorMode() const {
@@ -501,13 +501,10 @@ void TFormMain::updateSourceChanges() {
         updateLayout();
 }
 
-void TFormMain::updateStatsSelection() {
+void TFormMain::showCurrentItem() {
     lblStatSelection->setText(FSession->values().GetSelectionStatistics());
-}
-
-void TFormMain::updateTranslationImages() {
-    if (isDocumentOpened() && isActiveTranslationLanguage())
-        FSession->updateTranslationImages();
+    updateTranslationControls();
+    runCommand([this] { refreshPreview(); });
 }
 
 void TFormMain::changeEvent(QEvent* event) {

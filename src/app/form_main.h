@@ -77,8 +77,6 @@ public:
     bool isDocumentOpened() const;
     bool welcomeModeUI() const { return FwelcomeModeUI; }
     void setWelcomeModeUI(bool value);
-    bool isUpdating() const { return FisUpdating; }
-    void setIsUpdating(bool value);
     int idLanguageSource() const;
     int idLanguageTranslate() const;
     void setIdLanguageTranslate(int value);
@@ -93,9 +91,6 @@ public:
     void openStartFile(const QString& fileName);
     void saveCurrentItem(bool saveSource, bool saveTranslation);
     void reloadCurrentItem();
-    void updateStatsSelection();
-    void updateTranslationImages();
-    void updateTranslationControls();
     // Shows or hides the source changes of the current item and enables "Mark translation as
     // current" for an outdated translation.
     void updateSourceChanges();
@@ -190,6 +185,14 @@ private:
     // Follows the session's statistics; the current item's translation state is recounted with
     // them, so its source changes are shown again too.
     void showStatistics();
+    // Follows the session's current item: the "#doc" label, the translation editors and the live
+    // preview.
+    void showCurrentItem();
+    // Follows the session's languages: the headers over the editors and the translation editors.
+    void showLanguageHeaders();
+    // The translation editors and the "Choose Language..." button for the translation language,
+    // the translator mode and the current item.
+    void updateTranslationControls();
     void updateCommandStates();
     void contentTreeSelectionChanged();
     void editorTextChanged(QWidget* editor);
@@ -240,10 +243,8 @@ private:
     ExportJob* FExport = nullptr;
 
     bool FwelcomeModeUI = false;
-    bool FisUpdating = false;
     bool NeedFormClose = false;
     bool FirstShow = true;
     bool FFirstStart = false;
-    bool FSyncingSelection = false;
     bool FStateSaved = false;
 };

@@ -45,7 +45,6 @@ void TFormMain::actDeleteItemExecute() {
     if (dialogs().ask(this, TTreeCommands::deleteQuestion(selected->caption()), false) != DialogAnswer::Yes)
         return;
     FSession->commands().deleteSelectedItem();
-    updateStatsSelection();
 }
 
 void TFormMain::actExtendedMarkdownExecute() {
@@ -73,8 +72,6 @@ void TFormMain::reloadCurrentItem() {
     if (!isDocumentOpened())
         return;
     FSession->reloadCurrentItem();
-    updateTranslationControls();
-    updateStatsSelection();
 }
 
 void TFormMain::saveCurrentItem(bool saveSource, bool saveTranslation) {

@@ -60,7 +60,6 @@ void TFormMain::actLanguagesExecute() {
         action(QStringLiteral("actModeTranslator"))->trigger();
     else
         reloadCurrentItem();
-    updateTranslationControls();
 }
 
 void TFormMain::actInsertImageExecute() {

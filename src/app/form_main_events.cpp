@@ -54,12 +54,9 @@ void TFormMain::connectTree() {
     contentTree->setModel(FTreeModel);
     connect(contentTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { contentTreeSelectionChanged(); });
-    connect(contentTree, &QAbstractItemView::clicked, this, [this] { contentTreeSelectionChanged(); });
-    connect(FTreeModel, &ContentTreeModel::treeSelected, this, [this](const QModelIndex& index) {
-        FSyncingSelection = true;
-        contentTree->setCurrentIndex(index);
-        FSyncingSelection = false;
-    });
+    // The view follows the tree's selection; that change comes back as the view's own and finds
+    // the item selected already.
+    connect(FTreeModel, &ContentTreeModel::treeSelected, contentTree, &QAbstractItemView::setCurrentIndex);
     connect(FTreeModel, &ContentTreeModel::expandedChanged, this,
             [this](const QModelIndex& index, bool expanded) {
                 if (contentTree->isExpanded(index) != expanded)
@@ -84,17 +81,10 @@ void TFormMain::connectTree() {
 }
 
 void TFormMain::contentTreeSelectionChanged() {
-    if (FSyncingSelection || !isDocumentOpened() || FSession->isUpdating())
-        return;
     TreeItem* item = ContentTreeModel::itemOf(contentTree->currentIndex());
-    if (!item)
+    if (!item || !isDocumentOpened() || item == FSession->tree().selected())
         return;
-    runCommand([this, item] {
-        FSession->selectItem(item);
-        updateTranslationControls();
-        updateStatsSelection();
-        refreshPreview();
-    });
+    runCommand([this, item] { FSession->selectItem(item); });
 }
 
 void TFormMain::dropItem(TreeItem* source, TreeItem* parent, int row) {
@@ -103,7 +93,7 @@ void TFormMain::dropItem(TreeItem* source, TreeItem* parent, int row) {
 }
 
 void TFormMain::editorTextChanged(QWidget* editor) {
-    if (!isDocumentOpened() || FisUpdating || FSession->isUpdating() || FSession->values().isUpdating())
+    if (!isDocumentOpened() || FSession->values().isLoading())
         return;
     TEngineValues& values = FSession->values();
     bool changed = false;
@@ -122,7 +112,7 @@ void TFormMain::editorTextChanged(QWidget* editor) {
 }
 
 void TFormMain::editorFocusLeft(QWidget* editor) {
-    if (!isDocumentOpened() || FSession->isUpdating() || FSession->values().isUpdating())
+    if (!isDocumentOpened() || FSession->values().isLoading())
         return;
     const bool translation = editor == edTitleTranslate || editor == edValueTranslate;
     runCommand([this, translation] { saveCurrentItem(!translation, translation); });

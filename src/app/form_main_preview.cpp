@@ -62,9 +62,6 @@ void TFormMain::createPreview() {
         }
         runCommand([this] { refreshPreview(); });
     });
-    // Opening and closing a project, a selection made by a command, a saved item: all recount.
-    connect(FSession.get(), &ContentSession::statisticsChanged, this, &TFormMain::schedulePreview);
-    connect(FTreeModel, &ContentTreeModel::treeSelected, this, &TFormMain::schedulePreview);
 
     QAction* toggle = action(QStringLiteral("actEditorPreviewHTML"));
     toggle->setCheckable(true);

@@ -7,7 +7,6 @@
 #include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
 #include "app/window_geometry.h"
-#include "languages/language_library.h"
 #include "project/document_properties.h"
 #include "project/project_file_problem.h"
 #include "settings/app_paths.h"
@@ -16,7 +15,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QLabel>
 
 void TFormMain::actNewExecute() {
     if (!askNewDocument)
@@ -68,29 +66,13 @@ bool TFormMain::openDocument(const QString& fileName) {
     }
     if (!closeProjectAsking())
         return false;
-    setIsUpdating(true);
-    bool opened = false;
-    try {
-        opened = FSession->openDocument(fileName);
-    } catch (...) {
-        setIsUpdating(false);
-        throw;
-    }
-    setIsUpdating(false);
-    if (!opened) {
+    if (!FSession->openDocument(fileName)) {
         updateCommandStates();
         return false;
     }
     setWelcomeModeUI(false);
-    TLanguageLibrary library;
-    const TLanguageInfoItem source = library.findLanguage(idLanguageSource());
-    lblHeaderSource->setText(library.languageNotFound() ? QStringLiteral("Source language")
-                                                        : QString::fromUtf16(source.title));
-    setIdLanguageTranslate(0);
     contentTree->expandAll();
     updateCommandStates();
-    updateTranslationControls();
-    updateStatsSelection();
     takeUpRememberedWork(fileName);
     return true;
 }
@@ -135,16 +117,10 @@ bool TFormMain::closeProjectAsking() {
 void TFormMain::closeDocument() {
     rememberProjectWork();
     action(QStringLiteral("actModeTranslator"))->setChecked(false);
-    setIsUpdating(true);
     FSession->closeDocument();
-    setIsUpdating(false);
-    setIdLanguageTranslate(0);
-    lblHeaderSource->setText(QStringLiteral("Source language"));
     setWelcomeModeUI(true);
     updateLayout();
-    updateTranslationControls();
     updateCommandStates();
-    updateStatsSelection();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,8 @@ void ContentSession::loadDocumentContent() {
 
 void ContentSession::documentOpened() {
     FValues->updateNodesIcons();
+    emit treeChanged();
+    emit languagesChanged();
     updateStatistics();
     selectFirstItem();
 }
@@ -65,10 +67,27 @@ void ContentSession::treeSelectionChanged() {
         return;
     FValues->setLanguages(idLanguageSource(), FidLanguageTranslate);
     // Leaving an item writes its pending edits, which may change the counts.
-    const bool pendingEdits = FValues->isModifedSource() || FValues->isModifedTranslate();
+    const bool loads = selected->tag() != FValues->CurrentIDDB() || FValues->NeedReload();
+    const bool pendingEdits = loads && (FValues->isModifedSource() || FValues->isModifedTranslate());
     FValues->setCurrentIDDB(selected->tag());
     if (pendingEdits)
         updateStatistics();
+    announceCurrentItem(loads);
+}
+
+void ContentSession::announceCurrentItem(bool reloaded) {
+    TreeItem* item = FValues->edNode();
+    const int id = FValues->CurrentIDDB();
+    if (!reloaded && item == FAnnouncedItem && id == FAnnouncedId)
+        return;
+    FAnnouncedItem = item;
+    FAnnouncedId = id;
+    emit currentItemChanged();
+}
+
+void ContentSession::treeEdited() {
+    emit treeChanged();
+    announceCurrentItem(false);
 }
 
 void ContentSession::saveCurrentItem(bool source, bool translation) {
@@ -92,14 +111,17 @@ void ContentSession::saveCurrentItemBeforeSave() {
 }
 
 void ContentSession::setIdLanguageTranslate(int value) {
+    if (value == FidLanguageTranslate)
+        return;
     FidLanguageTranslate = value;
     FValues->setLanguages(idLanguageSource(), value);
     enableTranslationEditors(TLanguageLibrary::isKnownLanguage(value));
-    if (!isDocumentOpened())
-        return;
-    updateTranslationImages();
-    updateStatistics();
-    reloadCurrentItem();
+    if (isDocumentOpened()) {
+        updateTranslationImages();
+        updateStatistics();
+        reloadCurrentItem();
+    }
+    emit languagesChanged();
 }
 
 void ContentSession::updateTranslationImages() {
@@ -109,6 +131,7 @@ void ContentSession::updateTranslationImages() {
     if (!readTranslationStatus(database(), FTree, FidLanguageTranslate) && wasKnown && messages())
         messages()->showMessage(translationBasisDamaged(QStringLiteral("it can not be read")));
     FValues->updateNodesIcons();
+    emit treeChanged();
 }
 
 void ContentSession::updateStatistics() {
@@ -127,6 +150,7 @@ bool ContentSession::addProjectLanguage(int idLanguage) {
         return false;
     database().languages().insert(idLanguage);
     setProjectModified(true);
+    emit languagesChanged();
     return true;
 }
 
@@ -135,6 +159,7 @@ bool ContentSession::deleteProjectLanguage(int idLanguage) {
         return false;
     database().languages().remove(idLanguage);
     setProjectModified(true);
+    emit languagesChanged();
     return true;
 }
 
@@ -162,6 +187,9 @@ void ContentSession::unloadDocumentContent() {
 
 void ContentSession::documentClosed() {
     emit statisticsChanged();
+    announceCurrentItem(false);
+    emit treeChanged();
+    emit languagesChanged();
 }
 
 TTreeItemData* ContentSession::currentItemData() const {

@@ -35,14 +35,19 @@ public:
     TTreeStatistics& statistics() { return FStatistics; }
     TTreeCommands& commands() { return FCommands; }
 
-    // The translation language of the running window, 0 for none. Setting it saves a pending
-    // translation edit under the previous language, enables the translation editors when the id
-    // is a known language, marks the translated items, recounts and reloads the current item.
+    // The translation language of the running window, 0 for none. Setting another one saves a
+    // pending translation edit under the previous language, enables the translation editors when
+    // the id is a known language, marks the translated items, recounts, reloads the current item
+    // and announces it by languagesChanged. Setting the same one changes nothing.
     int idLanguageTranslate() const { return FidLanguageTranslate; }
     void setIdLanguageTranslate(int value);
     bool isActiveTranslationLanguage() const { return FidLanguageTranslate > 0; }
 
+    // The item the editors show; null without one (nothing selected yet, its row deleted, no
+    // project).
+    TreeItem* currentItem() const { return FValues->edNode(); }
     // Selects the item and loads it into the editors, saving the previous item's edits first.
+    // Selecting the item the editors show already changes nothing.
     void selectItem(TreeItem* item);
     // What a change of the tree's selection runs: hands the languages and the selected item's id
     // to the editing state, which writes the previous item's pending edits (then recounts).
@@ -84,7 +89,8 @@ public:
     bool markCurrentTranslationCurrent();
 
     // The project's further languages. Adding an id the built-in table does not know, or any
-    // change without an open project, is refused (false). Changes mark the project modified.
+    // change without an open project, is refused (false). Changes mark the project modified and
+    // are announced by languagesChanged.
     std::vector<TLanguageItem> projectLanguages();
     bool addProjectLanguage(int idLanguage);
     bool deleteProjectLanguage(int idLanguage);
@@ -95,6 +101,16 @@ signals:
     // translation states of the items are recounted with them, so the current item's state may
     // have changed too.
     void statisticsChanged();
+    // The editors show another item, none (its row deleted, the project closed), or the same item
+    // loaded again (another translation language, imported translations).
+    void currentItemChanged();
+    // The items of the tree changed: read at open, emptied at close, an item inserted, deleted,
+    // moved or dropped, or the translated marks read again. A command that fails announces
+    // nothing, since it changes nothing.
+    void treeChanged();
+    // The project's languages (read at open, gone at close, one added or deleted) or the
+    // translation language changed.
+    void languagesChanged();
 
 protected:
     void loadDocumentContent() override;
@@ -104,6 +120,9 @@ protected:
     void documentClosed() override;
 
 private:
+    // The tree commands tell the session when they changed the tree.
+    friend class TTreeCommands;
+
     struct MemoryEditors {
         MemoryEditor<OneLineEditor> sourceTitle;
         MemoryEditor<MultiLineEditor> sourceValue;
@@ -113,6 +132,11 @@ private:
 
     void enableTranslationEditors(bool value);
     TTreeItemData* currentItemData() const;
+    // Announces the current item when it is not the one announced last, or when it was loaded
+    // again.
+    void announceCurrentItem(bool reloaded);
+    // After a tree command changed the tree: its current item may have gone with it.
+    void treeEdited();
 
     ContentTree FTree;
     MemoryEditors FMemoryEditors;
@@ -121,4 +145,6 @@ private:
     TTreeStatistics FStatistics;
     TTreeCommands FCommands;
     int FidLanguageTranslate = 0;
+    TreeItem* FAnnouncedItem = nullptr;
+    int FAnnouncedId = 0;
 };

@@ -11,12 +11,12 @@
 namespace {
 
 // Clears the loading flag however the load ends, so a failed save does not leave the editors deaf.
-class UpdatingScope {
+class LoadingScope {
 public:
-    explicit UpdatingScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~UpdatingScope() { FFlag = false; }
-    UpdatingScope(const UpdatingScope&) = delete;
-    UpdatingScope& operator=(const UpdatingScope&) = delete;
+    explicit LoadingScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~LoadingScope() { FFlag = false; }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
 
 private:
     bool& FFlag;
@@ -48,7 +48,7 @@ TEngineValues::~TEngineValues() {
 void TEngineValues::setCurrentIDDB(int id) {
     if (id == FCurrentIDDB && !FNeedReload)
         return;
-    UpdatingScope updating(FisUpdating);
+    LoadingScope loading(FLoading);
     FNeedReload = false;
     if (isModifedSource())
         saveSource();
@@ -253,7 +253,7 @@ void TEngineValues::ResetOnClose() {
     FidLanguageDefault = 0;
     FidLanguageTranslate = 0;
     FCurrentIDDB = 0;
-    FisUpdating = false;
+    FLoading = false;
     FedNode = nullptr;
     etalonSourceTitle.clear();
     etalonSourceValue.clear();

@@ -35,7 +35,9 @@ public:
     // translation language changes; the item then reloads at the next selection change.
     void setLanguages(int lngDefault, int lngTranslate);
 
-    bool isUpdating() const { return FisUpdating; }
+    // True while an item is being loaded into the editors: their changes and focus moves then
+    // are the load's, not the user's.
+    bool isLoading() const { return FLoading; }
     bool NeedReload() const { return FNeedReload; }
     void setNeedReload(bool value) { FNeedReload = value; }
     TreeItem* edNode() const { return FedNode; }
@@ -103,7 +105,7 @@ private:
     int FCurrentIDDB = 0;
     int FidLanguageDefault = 0;
     int FidLanguageTranslate = 0;
-    bool FisUpdating = false;
+    bool FLoading = false;
     // Nothing is loaded yet, so the first selection loads even id 0.
     bool FNeedReload = true;
     int FiddbCurrentTranslate = 0;

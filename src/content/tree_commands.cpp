@@ -62,6 +62,7 @@ TreeItem* TTreeCommands::insertItem() {
     TreeItem* item = tree.insertItem(parent, std::max(position, 0), caption, tag, std::move(data));
     FSession.values().updateNodesIcons();
     FSession.updateStatistics();
+    FSession.treeEdited();
     return item;
 }
 
@@ -90,6 +91,7 @@ bool TTreeCommands::deleteSelectedItem() {
         tree.removeItem(selected);
     }
     FSession.updateStatistics();
+    FSession.treeEdited();
     return true;
 }
 
@@ -196,6 +198,7 @@ bool TTreeCommands::moveRight() {
 void TTreeCommands::finishMove(TreeItem* item) {
     FSession.tree().select(item);
     FSession.setProjectModified(true);
+    FSession.treeEdited();
 }
 
 bool TTreeCommands::dropItem(TreeItem* source, TreeItem* parent, int row) {
@@ -224,5 +227,6 @@ bool TTreeCommands::dropItem(TreeItem* source, TreeItem* parent, int row) {
     if (parent)
         parent->setExpanded(true);
     FSession.setProjectModified(true);
+    FSession.treeEdited();
     return true;
 }

@@ -2,9 +2,9 @@
 // The editing commands of the table of contents: insert, delete, the four moves and drag and
 // drop. Each writes its rows to the working copy in one transaction first and changes the tree
 // only after the commit, so a failing write (a DatabaseError for the caller to show) leaves tree
-// and file as they were; it marks the project modified when it wrote. Questions such as the delete
-// confirmation are the caller's. Every command does nothing while no project is open. The session is not
-// owned.
+// and file as they were; it marks the project modified when it wrote, and the session announces
+// the changed tree. Questions such as the delete confirmation are the caller's. Every command does
+// nothing while no project is open. The session is not owned.
 
 #include <QString>
 #include <utility>

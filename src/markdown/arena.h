@@ -19,7 +19,54 @@ class TLine;
 class TBlock;
 
 class TArena {
+    // Objects in chunks that never move. Chunks grow from small to large, so a short topic allocates
+    // little and a huge text few times. The objects are trivially destructible and are never destroyed.
+    // Going back to a mark hands out the chunks after it again, from the marked place on.
+    template <class T> class Pool {
+    public:
+        struct Mark {
+            std::size_t chunk = 0;
+            std::size_t used = 0;
+        };
+
+        template <class... Args> T* make(Args&&... args) {
+            static_assert(std::is_trivially_destructible_v<T>);
+            if (FChunks.empty() || FUsed == FChunks[FChunk].capacity) {
+                if (!FChunks.empty() && FChunk + 1 < FChunks.size()) {
+                    ++FChunk;
+                } else {
+                    const std::size_t capacity =
+                        FChunks.empty() ? 16 : std::min<std::size_t>(FChunks.back().capacity * 2, 4096);
+                    FChunks.push_back({std::unique_ptr<Storage[]>(new Storage[capacity]), capacity});
+                    FChunk = FChunks.size() - 1;
+                }
+                FUsed = 0;
+            }
+            return ::new (FChunks[FChunk].objects[FUsed++].bytes) T(std::forward<Args>(args)...);
+        }
+        void dropLast() { --FUsed; }
+        Mark mark() const { return {FChunk, FUsed}; }
+        void rewind(Mark mark) {
+            FChunk = mark.chunk;
+            FUsed = mark.used;
+        }
+
+    private:
+        struct Storage {
+            alignas(T) unsigned char bytes[sizeof(T)];
+        };
+        struct Chunk {
+            std::unique_ptr<Storage[]> objects;
+            std::size_t capacity;
+        };
+        std::vector<Chunk> FChunks;
+        std::size_t FChunk = 0;
+        std::size_t FUsed = 0;
+    };
+
 public:
+    using BlockMark = Pool<TBlock>::Mark;
+
     TArena() = default;
     TArena(const TArena&) = delete;
     TArena& operator=(const TArena&) = delete;
@@ -28,6 +75,9 @@ public:
     // Gives back the line made last, so the reader may look at a line before deciding to keep it.
     void dropLastLine() { FLines.dropLast(); }
     TBlock* newBlock();
+    // Blocks made after `mark` may be made again: they belong to a part of the text that is written.
+    BlockMark blockMark() const { return FBlocks.mark(); }
+    void rewindBlocks(BlockMark mark) { FBlocks.rewind(mark); }
     // Keeps a text that is no slice of the source (tabs expanded, a rewritten headline) for the conversion.
     QStringView keep(QString text) {
         FTexts.push_back(std::move(text));
@@ -35,30 +85,6 @@ public:
     }
 
 private:
-    // Objects in chunks that never move. Chunks grow from small to large, so a short topic allocates
-    // little and a huge text few times. The objects are trivially destructible and are never destroyed.
-    template <class T> class Pool {
-    public:
-        template <class... Args> T* make(Args&&... args) {
-            static_assert(std::is_trivially_destructible_v<T>);
-            if (FUsed == FCapacity) {
-                FCapacity = FChunks.empty() ? 16 : std::min<std::size_t>(FCapacity * 2, 4096);
-                FChunks.emplace_back(new Storage[FCapacity]);
-                FUsed = 0;
-            }
-            return ::new (FChunks.back()[FUsed++].bytes) T(std::forward<Args>(args)...);
-        }
-        void dropLast() { --FUsed; }
-
-    private:
-        struct Storage {
-            alignas(T) unsigned char bytes[sizeof(T)];
-        };
-        std::vector<std::unique_ptr<Storage[]>> FChunks;
-        std::size_t FUsed = 0;
-        std::size_t FCapacity = 0;
-    };
-
     Pool<TLine> FLines;
     Pool<TBlock> FBlocks;
     std::deque<QString> FTexts;

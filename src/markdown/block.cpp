@@ -9,9 +9,7 @@ namespace markdown {
 
 void TBlock::addLine(TLine* line) {
     if (FLineTail) {
-        FLineTail->FNextEmpty = line->FIsEmpty;
         line->FPrevEmpty = FLineTail->FIsEmpty;
-        line->FPrevious = FLineTail;
         FLineTail->FNext = line;
     } else {
         FLines = line;
@@ -19,24 +17,26 @@ void TBlock::addLine(TLine* line) {
     FLineTail = line;
 }
 
-void TBlock::deleteLine(TLine* line) {
-    TLine* previous = line->FPrevious;
-    TLine*& holder = previous ? previous->FNext : FLines;
-    holder = line->FNext;
-    if (holder)
-        holder->FPrevious = previous;
-    if (FLineTail == line)
-        FLineTail = previous;
-}
-
 void TBlock::trimLeadingEmptyLines() {
     while (FLines && FLines->isEmpty())
-        deleteLine(FLines);
+        FLines = FLines->FNext;
+    if (!FLines)
+        FLineTail = nullptr;
 }
 
 void TBlock::trimTrailingEmptyLines() {
-    while (FLineTail && FLineTail->isEmpty())
-        deleteLine(FLineTail);
+    if (!FLineTail || !FLineTail->isEmpty())
+        return;
+    // Lines link forward only: the last line with text is found from the front.
+    TLine* last = nullptr;
+    for (TLine* line = FLines; line; line = line->FNext)
+        if (!line->isEmpty())
+            last = line;
+    FLineTail = last;
+    if (last)
+        last->FNext = nullptr;
+    else
+        FLines = nullptr;
 }
 
 void TBlock::trimEmptyLines() {
@@ -52,9 +52,7 @@ TBlock* TBlock::splitOff(TArena& arena, TLine* line) {
     block->FLineTail = line;
     FLines = line->FNext;
     line->FNext = nullptr;
-    if (FLines)
-        FLines->FPrevious = nullptr;
-    else
+    if (!FLines)
         FLineTail = nullptr;
     if (FBlockTail)
         FBlockTail->FNext = block;
@@ -64,22 +62,31 @@ TBlock* TBlock::splitOff(TArena& arena, TLine* line) {
     return block;
 }
 
+TBlock* TBlock::splitOffBefore(TArena& arena, TLine* stop) {
+    if (!stop)
+        return splitOff(arena, FLineTail);
+    TLine* last = FLines;
+    while (last->FNext != stop)
+        last = last->FNext;
+    return splitOff(arena, last);
+}
+
 void TBlock::stripListMarkers(const TConfiguration& configuration) {
     const HtmlBlockScope scope;
     for (TLine* line = FLines; line; line = line->next()) {
         if (line->isEmpty())
             continue;
         // Only the start of the line's view moves, so deep nesting copies no line.
-        QStringView& value = line->FValue;
+        const QStringView value = line->value();
         switch (line->getLineType(configuration)) {
         case ltULIST:
-            value = value.mid(line->leading() + 2);
+            line->setValue(value.mid(line->leading() + 2));
             break;
         case ltOLIST:
-            value = value.mid(value.indexOf(u'.') + 2);
+            line->setValue(value.mid(value.indexOf(u'.') + 2));
             break;
         default:
-            value = value.mid(std::min<qsizetype>(line->leading(), 4));
+            line->setValue(value.mid(std::min<qsizetype>(line->leading(), 4)));
         }
         line->InitLeading();
     }
@@ -89,11 +96,11 @@ void TBlock::stripQuoteMarkers() {
     for (TLine* line = FLines; line; line = line->next()) {
         if (line->isEmpty() || line->charAt(line->leading()) != u'>')
             continue;
-        QStringView& value = line->FValue;
+        const QStringView value = line->value();
         qsizetype cut = line->leading() + 1;
         if (cut < value.size() && value.at(cut) == u' ')
             ++cut;
-        value = value.mid(cut);
+        line->setValue(value.mid(cut));
         line->InitLeading();
     }
 }
@@ -131,14 +138,24 @@ void TBlock::widenListParagraphs() {
         return;
     bool hasParagraph = false;
     for (TBlock* item = FBlocks; item && !hasParagraph; item = item->next())
-        for (TBlock* child = item->blocks(); child && !hasParagraph; child = child->next())
-            hasParagraph = child->type_() == btPARAGRAPH;
+        hasParagraph = item->hasParagraphChild();
     if (!hasParagraph)
         return;
     for (TBlock* item = FBlocks; item; item = item->next())
-        for (TBlock* child = item->blocks(); child; child = child->next())
-            if (child->type_() == btNONE)
-                child->setType(btPARAGRAPH);
+        item->makeTextsParagraphs();
+}
+
+bool TBlock::hasParagraphChild() const {
+    for (const TBlock* child = FBlocks; child; child = child->next())
+        if (child->type_() == btPARAGRAPH)
+            return true;
+    return false;
+}
+
+void TBlock::makeTextsParagraphs() {
+    for (TBlock* child = FBlocks; child; child = child->next())
+        if (child->type_() == btNONE)
+            child->setType(btPARAGRAPH);
 }
 
 } // namespace markdown

@@ -34,17 +34,22 @@ public:
     TBlock& operator=(const TBlock&) = delete;
 
     void addLine(TLine* line);
-    void deleteLine(TLine* line);
     void trimLeadingEmptyLines();
     void trimTrailingEmptyLines();
     void trimEmptyLines();
     // Moves the lines up to `line`, which must belong to this block, into a new last child made by
     // `arena`.
     TBlock* splitOff(TArena& arena, TLine* line);
+    // Moves the lines before `stop` (all lines if it is nullptr) into a new last child made by `arena`;
+    // `stop` must belong to this block and not be its first line.
+    TBlock* splitOffBefore(TArena& arena, TLine* stop);
     void stripListMarkers(const TConfiguration& configuration);
     void stripQuoteMarkers();
     void parseHeadlineText();
+    // A list is loose when any item has a paragraph; then every item's text is a paragraph.
     void widenListParagraphs();
+    bool hasParagraphChild() const;
+    void makeTextsParagraphs();
     bool holdsLines() const { return FLines != nullptr; }
 
     TBlockType type_() const { return FType; }
@@ -53,6 +58,8 @@ public:
     QStringView id() const { return FId; }
     void setId(QStringView id) { FId = id; }
     TBlock* blocks() const { return FBlocks; }
+    // Forgets the child blocks, once they are written.
+    void clearBlocks() { FBlocks = FBlockTail = nullptr; }
     TBlock* blockTail() const { return FBlockTail; }
     TLine* lines() const { return FLines; }
     TLine* lineTail() const { return FLineTail; }

@@ -2,7 +2,9 @@
 #include "markdown/arena.h"
 #include "markdown/block.h"
 #include "markdown/daring_fireball.h"
+#include "markdown/emitter.h"
 #include "markdown/html_block_analysis.h"
+#include "markdown/paragraph_marks.h"
 #include "markdown/pipe_table.h"
 #include "markdown/utils.h"
 
@@ -37,7 +39,8 @@ bool endsContainer(TLine* line, TLineType kind, const TConfiguration& config) {
 
 } // namespace
 
-void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth) {
+void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth,
+                                          QString* out) {
     const TConfiguration& config = *FConfig;
     if (listMode) {
         root->stripListMarkers(config);
@@ -48,15 +51,32 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
         }
     }
     const HtmlBlockScope scope;
-    const auto upTo = [root, &arena](TLine* stop) {
-        return root->splitOff(arena, stop ? stop->previous() : root->lineTail());
-    };
+    const auto upTo = [root, &arena](TLine* stop) { return root->splitOffBefore(arena, stop); };
     const auto splitOff = [root, &arena](TLine* last) { return root->splitOff(arena, last); };
+    // The lines before `line` (empty ones, as only they can precede a block's first line) become a block.
+    const auto splitOffBefore = [root, &arena](TLine* line) {
+        if (line != root->lines())
+            root->splitOffBefore(arena, line);
+    };
+
+    const TArena::BlockMark written = arena.blockMark();
+    const auto forgetWritten = [root, &arena, written] {
+        root->clearBlocks();
+        arena.rewindBlocks(written);
+    };
+    const auto writeFinished = [&] {
+        if (!out)
+            return;
+        for (TBlock* block = root->blocks(); block; block = block->next())
+            Femitter->emit(*out, block);
+        forgetWritten();
+    };
 
     TLine* line = root->lines();
     while (line && line->isEmpty())
         line = line->next();
     while (line) {
+        writeFinished();
         const TLineType type = line->getLineType(config);
         if (type == ltOTHER && FuseExtensions && startsPipeTable(*line)) {
             // Only empty lines can precede the current line here.
@@ -87,8 +107,7 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
         case ltHEADLINE:
         case ltHEADLINE1:
         case ltHEADLINE2: {
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             if (type != ltHEADLINE)
                 line->next()->setEmpty();
             TBlock* headline = splitOff(line);
@@ -117,15 +136,18 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
                 line = line->next();
             TBlock* list = upTo(line);
             list->lines()->setPrevEmpty(false);
-            list->lineTail()->setNextEmpty(false);
             list->trimEmptyLines();
             list->lines()->setPrevEmpty(false);
-            list->lineTail()->setNextEmpty(false);
             if (depth >= kMaxBlockNesting) {
                 list->setType(btPARAGRAPH);
                 break;
             }
             list->setType(type == ltOLIST ? btORDERED_LIST : btUNORDERED_LIST);
+            if (out) {
+                writeListItems(arena, list, depth, *out);
+                forgetWritten();
+                break;
+            }
             splitListItems(arena, list);
             for (TBlock* item = list->blocks(); item; item = item->next())
                 buildBlocks(arena, item, true, depth + 1);
@@ -149,23 +171,20 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
             break;
         }
         case ltHR:
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             splitOff(line)->setType(btRULER);
             root->trimLeadingEmptyLines();
             line = root->lines();
             break;
         case ltXML:
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             splitOff(line->xmlEndLine())->setType(btXML);
             root->trimLeadingEmptyLines();
             line = root->lines();
             break;
         case ltFENCED_CODE: {
             // The empty lines before the opening fence go first, so the fence is the block's first line.
-            if (line->previous())
-                splitOff(line->previous());
+            splitOffBefore(line);
             line = line->next();
             while (line && line->getLineType(config) != ltFENCED_CODE)
                 line = line->next();
@@ -185,14 +204,50 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
             break;
         }
     }
+    writeFinished();
+}
+
+// A list at the top level is written item by item, and each item's blocks are made again for the next:
+// a text of a million list lines then never holds a million items. Whether the list is loose may show
+// only in a later item; until then the items are written tight and the places of their texts are kept,
+// to put the paragraph tags in at once if it does.
+void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int depth, QString& out) {
+    const TArena::BlockMark written = arena.blockMark();
+    Femitter->openBlock(out, list);
+    ParagraphMarks texts;
+    bool loose = false;
+    // The items are split as splitListItems splits them, within one scope for the whole list.
+    const HtmlBlockScope scope;
+    while (TLine* first = list->lines()) {
+        TLine* last = first;
+        for (TLine* line = first->next(); line; last = line, line = line->next()) {
+            const TLineType type = line->getLineType(*FConfig);
+            if (type == ltOLIST || type == ltULIST)
+                break;
+        }
+        TBlock* item = list->splitOff(arena, last);
+        item->setType(btLIST_ITEM);
+        buildBlocks(arena, item, true, depth + 1);
+        if (!loose && item->hasParagraphChild()) {
+            loose = true;
+            Femitter->insertParagraphTags(out, texts);
+        }
+        if (loose)
+            item->makeTextsParagraphs();
+        Femitter->emit(out, item, loose ? nullptr : &texts);
+        list->clearBlocks();
+        arena.rewindBlocks(written);
+    }
+    Femitter->closeBlock(out, list);
 }
 
 void TMarkdownDaringFireball::splitListItems(TArena& arena, TBlock* list) {
     const HtmlBlockScope scope;
-    for (TLine* line = list->lines()->next(); line; line = line->next()) {
+    TLine* previous = list->lines();
+    for (TLine* line = previous->next(); line; previous = line, line = line->next()) {
         const TLineType type = line->getLineType(*FConfig);
         if (type == ltOLIST || type == ltULIST)
-            list->splitOff(arena, line->previous())->setType(btLIST_ITEM);
+            list->splitOff(arena, previous)->setType(btLIST_ITEM);
     }
     if (list->lines())
         list->splitOff(arena, list->lineTail())->setType(btLIST_ITEM);

@@ -5,12 +5,14 @@
 #include "markdown/emitter.h"
 #include "markdown/text_chars.h"
 
+#include <algorithm>
+
 namespace markdown {
 
 namespace {
 
-// A definition's title in double quotes, apostrophes or parentheses, read from the line's position.
-QString readTitle(TLine& line) {
+// A definition's title in double quotes, apostrophes or parentheses, read from the cursor's position.
+QString readTitle(TLineCursor& line) {
     const QChar open = line.charAt(line.position());
     if (open != u'"' && open != u'\'' && open != u'(')
         return {};
@@ -26,18 +28,19 @@ struct Definition {
 };
 
 // "[id]: destination" with an optional title; false for any line that is not exactly that.
-bool readDefinition(TLine& line, Definition& def) {
+bool readDefinition(const TLine& text, Definition& def) {
     static const CharSet idEnd(u"]");
     static const CharSet angleEnd(u">");
     static const CharSet linkEnd(u"\n ");
-    if (line.isEmpty() || line.leading() >= 4 || line.charAt(line.leading()) != u'[')
+    if (text.isEmpty() || text.leading() >= 4 || text.charAt(text.leading()) != u'[')
         return false;
-    line.setPosition(line.leading() + 1);
+    TLineCursor line(text.value());
+    line.setPosition(text.leading() + 1);
     def.id = line.readUntil(idEnd);
     if (def.id.isEmpty())
         return false;
     const qsizetype close = line.position();
-    if (!(close + 2 < line.value().size() && line.charAt(close + 1) == u':'))
+    if (!(close + 2 < line.size() && line.charAt(close + 1) == u':'))
         return false;
     line.setPosition(close + 2);
     line.skipSpaces();
@@ -85,11 +88,9 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     TArena arena;
     TBlock* root = readDocumentLines(arena, source);
     root->trimEmptyLines();
-    buildBlocks(arena, root, false, 0);
     QString out;
     out.reserve(source.size() + source.size() / 2);
-    for (TBlock* block = root->blocks(); block; block = block->next())
-        Femitter->emit(out, block);
+    buildBlocks(arena, root, false, 0, &out);
     return out;
 }
 
@@ -131,9 +132,11 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
     qsizetype pos = 0;
     while (pos < length) {
         // Lines without a tab (or "<" in panic mode) are slices of the source: most lines copy nothing.
+        // A line longer than a line record holds goes on as the next line (see kMaxLineLength).
+        const qsizetype limit = std::min(length, pos + kMaxInputLineLength);
         qsizetype end = pos;
         bool plain = true;
-        for (; end < length; ++end) {
+        for (; end < limit; ++end) {
             const char16_t c = text[end].unicode();
             if (c <= u'\r') { // one comparison for nearly every character
                 if (c == u'\n' || c == u'\r')
@@ -145,7 +148,7 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
         }
         const QStringView raw = text.mid(pos, end - pos);
         pos = end;
-        if (pos < length) {
+        if (pos < length && (text[pos] == u'\n' || text[pos] == u'\r')) {
             // "\r\n" and "\n\r" are one line break each.
             const QChar partner = text[pos] == u'\n' ? u'\r' : u'\n';
             if (++pos < length && text[pos] == partner)
@@ -186,8 +189,9 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
             continue;
         }
         if (pending) {
-            line->setPosition(line->leading());
-            const QString title = readTitle(*line);
+            TLineCursor cursor(line->value());
+            cursor.setPosition(line->leading());
+            const QString title = readTitle(cursor);
             if (!title.isEmpty()) {
                 pending->setTitle(title);
                 pending = nullptr;
@@ -196,7 +200,6 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
             }
         }
         pending = nullptr;
-        line->setPosition(0);
         root->addLine(line);
     }
     return root;

@@ -33,8 +33,11 @@ public:
 
 private:
     TBlock* readDocumentLines(TArena& arena, QStringView source);
-    void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth);
+    // Groups root's lines into child blocks. With `out` (the top level), every finished child is written
+    // to it at once and its blocks are made again for the next: the tree of the whole text never exists.
+    void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth, QString* out = nullptr);
     void splitListItems(TArena& arena, TBlock* list);
+    void writeListItems(TArena& arena, TBlock* list, int depth, QString& out);
 
     std::unique_ptr<TConfiguration> FConfig;
     std::unique_ptr<TEmitter> Femitter;

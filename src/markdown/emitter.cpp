@@ -2,6 +2,7 @@
 
 #include "markdown/block.h"
 #include "markdown/configuration.h"
+#include "markdown/paragraph_marks.h"
 #include "markdown/pipe_table.h"
 #include "markdown/safe_html.h"
 #include "markdown/span_text.h"
@@ -36,10 +37,36 @@ void TEmitter::emitIdAttribute(QString& out_, const TBlock* block) {
     out_.append(u'>');
 }
 
-void TEmitter::emit(QString& out_, TBlock* root) {
+void TEmitter::emit(QString& out_, TBlock* root, ParagraphMarks* textMarks) {
+    root->trimEmptyLines();
+    if (!openBlock(out_, root))
+        return;
+    if (root->holdsLines()) {
+        emitLines(out_, root);
+    } else {
+        for (TBlock* child = root->blocks(); child; child = child->next()) {
+            const bool text = textMarks && child->type_() == btNONE;
+            if (text)
+                textMarks->add(out_.size());
+            emit(out_, child);
+            if (text)
+                textMarks->add(out_.size());
+        }
+    }
+    closeBlock(out_, root);
+}
+
+void TEmitter::insertParagraphTags(QString& out_, ParagraphMarks& marks) {
+    QString open;
+    QString close;
+    FConfig.decorator().openParagraph(open);
+    FConfig.decorator().closeParagraph(close);
+    marks.insertTags(out_, open, close);
+}
+
+bool TEmitter::openBlock(QString& out_, const TBlock* root) {
     TDecorator& d = FConfig.decorator();
     const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
-    root->trimEmptyLines();
     switch (root->type_()) {
     case btBLOCKQUOTE:
         d.openBlockQuote(out_);
@@ -68,20 +95,18 @@ void TEmitter::emit(QString& out_, TBlock* root) {
         break;
     case btRULER:
         d.horizontalRuler(out_);
-        return;
+        return false;
     case btNONE:
     case btTABLE:
     case btXML:
         break;
     }
+    return true;
+}
 
-    if (root->holdsLines()) {
-        emitLines(out_, root);
-    } else {
-        for (TBlock* child = root->blocks(); child; child = child->next())
-            emit(out_, child);
-    }
-
+void TEmitter::closeBlock(QString& out_, const TBlock* root) {
+    TDecorator& d = FConfig.decorator();
+    const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
     switch (root->type_()) {
     case btBLOCKQUOTE:
         d.closeBlockQuote(out_);

@@ -12,6 +12,7 @@
 
 namespace markdown {
 
+class ParagraphMarks;
 class TBlock;
 class TConfiguration;
 
@@ -30,7 +31,14 @@ public:
     void setUseExtensions(bool v) { FuseExtensions = v; }
     const TConfiguration& config() const { return FConfig; }
 
-    void emit(QString& out_, TBlock* root);
+    // With `textMarks`, the places of the texts among root's children that a loose list would make
+    // paragraphs are recorded there.
+    void emit(QString& out_, TBlock* root, ParagraphMarks* textMarks = nullptr);
+    // The opening tag of a block, and for a ruler the whole; false when nothing follows (a ruler).
+    bool openBlock(QString& out_, const TBlock* block);
+    void closeBlock(QString& out_, const TBlock* block);
+    // Puts the paragraph tags at the places `marks` holds.
+    void insertParagraphTags(QString& out_, ParagraphMarks& marks);
     void emitLines(QString& out_, TBlock* block);
     // Writes the inline Markdown of `s` as HTML.
     void emitSpans(QString& out_, const QString& s) const;

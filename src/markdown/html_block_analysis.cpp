@@ -50,8 +50,10 @@ TLine* commentEnd(const std::vector<LineInfo>& lines, const std::vector<int>& ne
 
 // Scope numbers wrap around after 2^32 scopes, skipping 0; lines never outlive one conversion, so an old
 // stamp cannot meet its number again.
-thread_local unsigned tCurrentScope = 0;
+thread_local HtmlBlockScope* tCurrentScope = nullptr;
 thread_local unsigned tScopeCount = 0;
+// The ends found by the last analysis outside every scope.
+thread_local std::unordered_map<const TLine*, TLine*> tUnscopedEnds;
 
 // Whether the line may start an HTML block: a comment, or a tag whose name starts like a block element's.
 // Lines of inline tags ("<kbd>") are common and can start nothing.
@@ -66,25 +68,36 @@ bool mayStartBlock(const TLine* line) {
 
 } // namespace
 
-HtmlBlockScope::HtmlBlockScope() : FPrevious(tCurrentScope) {
+HtmlBlockScope::HtmlBlockScope() : FOuter(tCurrentScope) {
     if (++tScopeCount == 0)
         ++tScopeCount;
-    tCurrentScope = tScopeCount;
+    FNumber = tScopeCount;
+    tCurrentScope = this;
 }
 
 HtmlBlockScope::~HtmlBlockScope() {
-    tCurrentScope = FPrevious;
+    tCurrentScope = FOuter;
 }
 
 unsigned HtmlBlockScope::current() {
-    return tCurrentScope;
+    return tCurrentScope ? tCurrentScope->FNumber : 0;
 }
 
-void analyseHtmlBlocks(TLine* first, unsigned scope) {
+TLine* HtmlBlockScope::endOf(const TLine* line) {
+    const auto& ends = tCurrentScope ? tCurrentScope->FEnds : tUnscopedEnds;
+    const auto it = ends.find(line);
+    return it == ends.end() ? nullptr : it->second;
+}
+
+void analyseHtmlBlocks(TLine* first) {
+    const unsigned scope = HtmlBlockScope::current();
+    auto& ends = tCurrentScope ? tCurrentScope->FEnds : tUnscopedEnds;
+    if (!tCurrentScope)
+        ends.clear();
     // Most chains have no line that may start a block; they need no tag scan at all.
     bool candidates = false;
     for (TLine* line = first; line; line = line->next()) {
-        line->setHtmlBlockEnd(nullptr, scope);
+        line->setHtmlBlockScope(scope);
         candidates = candidates || mayStartBlock(line);
     }
     if (!candidates)
@@ -154,6 +167,8 @@ void analyseHtmlBlocks(TLine* first, unsigned scope) {
 
     for (int i = 0; i < lineCount; ++i) {
         TLine* line = lines[i].line;
+        // Only a line starting with "<" is asked for its end; an earlier analysis in this scope may have
+        // left one for it, which this answer replaces.
         if (line->isEmpty() || line->charAt(line->leading()) != u'<')
             continue;
         TLine* end = nullptr;
@@ -165,7 +180,10 @@ void analyseHtmlBlocks(TLine* first, unsigned scope) {
             const int close = matchEnd[lines[i].startTag];
             end = close >= 0 ? lines[tags[close].line].line : nullptr;
         }
-        line->setHtmlBlockEnd(end, scope);
+        if (end)
+            ends[line] = end;
+        else
+            ends.erase(line);
     }
 }
 

@@ -3,6 +3,8 @@
 // line, so a text of many unclosed "<div>" lines stays linear.
 #pragma once
 
+#include <unordered_map>
+
 namespace markdown {
 
 class TLine;
@@ -11,7 +13,8 @@ class TLine;
 // change only by splitting off the front of their chain. The analysis runs lazily, at most once per scope
 // and chain, from the first line that needs it to the end of the chain: most chains start no line with
 // "<" and never need it. Scopes nest and restore the outer one; per thread, as processors may run on
-// several threads.
+// several threads. A scope keeps the block ends it found, for the few lines that start a block: a field
+// in every line record would cost each line 8 bytes.
 class HtmlBlockScope {
 public:
     HtmlBlockScope();
@@ -21,13 +24,20 @@ public:
 
     // The active scope's number, or 0 outside every scope (then each question analyses afresh).
     static unsigned current();
+    // The last line of the HTML block starting on `line` as the last analysis of the active scope (or,
+    // outside every scope, the last analysis at all) found it; nullptr if none starts there.
+    static TLine* endOf(const TLine* line);
 
 private:
-    unsigned FPrevious;
+    friend void analyseHtmlBlocks(TLine* from);
+
+    HtmlBlockScope* FOuter;
+    unsigned FNumber;
+    std::unordered_map<const TLine*, TLine*> FEnds;
 };
 
-// Sets the HTML block end of `from` and of every line after it, stamped with `scope`. The answer for a
-// line depends only on that line and the lines after it.
-void analyseHtmlBlocks(TLine* from, unsigned scope);
+// Finds the HTML block end of `from` and of every line after it and stamps them with the active scope.
+// The answer for a line depends only on that line and the lines after it.
+void analyseHtmlBlocks(TLine* from);
 
 } // namespace markdown

@@ -9,37 +9,39 @@ namespace markdown {
 
 void TLine::Init() {
     InitLeading();
-    if (FLeading == FValue.size())
+    if (FLeading == FSize)
         return; // InitLeading has made the line empty
     FIsEmpty = false;
-    FTrailing = 0;
-    for (qsizetype i = FValue.size() - 1; i >= 0 && FValue.at(i) == u' '; --i)
-        ++FTrailing;
+    quint32 trailing = 0;
+    for (qsizetype i = qsizetype(FSize) - 1; i >= 0 && FData[i] == u' '; --i)
+        ++trailing;
+    FTrailingOrRepeat = trailing;
 }
 
 void TLine::InitLeading() {
-    FLeading = 0;
-    while (FLeading < FValue.size() && FValue.at(FLeading) == u' ')
-        ++FLeading;
-    if (FLeading == FValue.size())
+    quint32 leading = 0;
+    while (leading < FSize && FData[leading] == u' ')
+        ++leading;
+    FLeading = leading;
+    if (leading == FSize)
         setEmpty();
 }
 
-bool TLine::skipSpaces() {
-    while (FPosition < FValue.size() && FValue.at(FPosition) == u' ')
+bool TLineCursor::skipSpaces() {
+    while (FPosition < FText.size() && FText.at(FPosition) == u' ')
         ++FPosition;
-    return FPosition < FValue.size();
+    return FPosition < FText.size();
 }
 
-QString TLine::readUntil(const CharSet& chend) {
+QString TLineCursor::readUntil(const CharSet& chend) {
     static const CharSet escapable(u"\\`[](){}#\"'.>*+-_!~");
     QString result;
-    const qsizetype n = FValue.size();
+    const qsizetype n = FText.size();
     qsizetype pos = FPosition;
     while (pos < n) {
-        const QChar ch = FValue.at(pos);
+        const QChar ch = FText.at(pos);
         if (ch == u'\\' && pos + 1 < n) {
-            const QChar next = FValue.at(pos + 1);
+            const QChar next = FText.at(pos + 1);
             if (escapable.has(next)) {
                 result.append(next);
                 pos += 2;
@@ -54,7 +56,7 @@ QString TLine::readUntil(const CharSet& chend) {
             ++pos;
         }
     }
-    const QChar stop = pos < n ? FValue.at(pos) : QChar(u'\n');
+    const QChar stop = pos < n ? FText.at(pos) : QChar(u'\n');
     if (!chend.has(stop))
         return {};
     FPosition = pos;
@@ -62,19 +64,19 @@ QString TLine::readUntil(const CharSet& chend) {
 }
 
 void TLine::setEmpty() {
-    FValue = {};
+    FData = nullptr;
+    FSize = 0;
     FLeading = 0;
-    FTrailing = 0;
+    if (!FIsEmpty)
+        FTrailingOrRepeat = 1;
     FIsEmpty = true;
-    if (FPrevious)
-        FPrevious->FNextEmpty = true;
     if (FNext)
         FNext->FPrevEmpty = true;
 }
 
 int TLine::countMarkerChars(QChar ch) const {
     int count = 0;
-    for (QChar c : FValue) {
+    for (QChar c : value()) {
         if (c == ch)
             ++count;
         else if (c != u' ')
@@ -85,7 +87,7 @@ int TLine::countMarkerChars(QChar ch) const {
 
 int TLine::countLeadingMarkerChars(QChar ch, bool allowSpaces) const {
     int count = 0;
-    for (QChar c : FValue) {
+    for (QChar c : value()) {
         if (c == ch)
             ++count;
         else if (!(allowSpaces && c == u' '))
@@ -97,8 +99,12 @@ int TLine::countLeadingMarkerChars(QChar ch, bool allowSpaces) const {
 bool TLine::isHtmlBlockStart() {
     const unsigned scope = HtmlBlockScope::current();
     if (scope == 0 || FHtmlBlockScope != scope)
-        analyseHtmlBlocks(this, scope);
-    return FHtmlBlockEnd != nullptr;
+        analyseHtmlBlocks(this);
+    return xmlEndLine() != nullptr;
+}
+
+TLine* TLine::xmlEndLine() const {
+    return HtmlBlockScope::endOf(this);
 }
 
 TLineType TLine::getLineType(const TConfiguration& configuration) {
@@ -106,29 +112,30 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
         return ltEMPTY;
     if (FLeading > 3)
         return ltCODE;
+    const QStringView v = value();
     // A list item whose text was all id mark keeps no text but is not empty; it reads as U+0000.
     const QChar first = charAt(FLeading);
     if (first == u'#')
         return ltHEADLINE;
     if (first == u'>')
         return ltBQUOTE;
-    const qsizetype length = FValue.size();
-    if (configuration.forceExtendedProfile() && length - FLeading - FTrailing > 2) {
+    const qsizetype length = v.size();
+    if (configuration.forceExtendedProfile() && length - FLeading - trailing() > 2) {
         const bool allow = configuration.allowSpacesInFencedDelimiters();
         if ((first == u'`' || first == u'~') && countLeadingMarkerChars(first, allow) >= 3)
             return ltFENCED_CODE;
     }
-    if (length - FLeading - FTrailing > 2 && (first == u'*' || first == u'-' || first == u'_') &&
+    if (length - FLeading - trailing() > 2 && (first == u'*' || first == u'-' || first == u'_') &&
         countMarkerChars(first) >= 3)
         return ltHR;
-    if (length - FLeading > 1 && FValue.at(FLeading + 1) == u' ' &&
+    if (length - FLeading > 1 && v.at(FLeading + 1) == u' ' &&
         (first == u'*' || first == u'+' || first == u'-'))
         return ltULIST;
     if (length - FLeading > 2 && isDigit(first)) {
         qsizetype i = FLeading + 1;
-        while (i < length && isDigit(FValue.at(i)))
+        while (i < length && isDigit(v.at(i)))
             ++i;
-        if (i + 1 < length && FValue.at(i) == u'.' && FValue.at(i + 1) == u' ')
+        if (i + 1 < length && v.at(i) == u'.' && v.at(i + 1) == u' ')
             return ltOLIST;
     }
     if (first == u'<' && isHtmlBlockStart())
@@ -144,28 +151,29 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
 }
 
 QStringView TLine::stripID(TArena& arena) {
-    if (FIsEmpty || FValue.size() - FTrailing - 1 < 0 || FValue.at(FValue.size() - FTrailing - 1) != u'}')
+    const QStringView v = value();
+    if (FIsEmpty || v.size() - trailing() - 1 < 0 || v.at(v.size() - trailing() - 1) != u'}')
         return {};
-    const qsizetype n = FValue.size();
+    const qsizetype n = v.size();
     qsizetype open = FLeading;
-    while (open < n && FValue.at(open) != u'{')
-        open += (FValue.at(open) == u'\\' && open + 1 < n && FValue.at(open + 1) == u'{') ? 2 : 1;
-    if (open >= n || open + 1 >= n || FValue.at(open + 1) != u'#')
+    while (open < n && v.at(open) != u'{')
+        open += (v.at(open) == u'\\' && open + 1 < n && v.at(open + 1) == u'{') ? 2 : 1;
+    if (open >= n || open + 1 >= n || v.at(open + 1) != u'#')
         return {};
     qsizetype close = open + 2;
-    while (close < n && FValue.at(close) != u'}')
-        close += (FValue.at(close) == u'\\' && close + 1 < n && FValue.at(close + 1) == u'}') ? 2 : 1;
+    while (close < n && v.at(close) != u'}')
+        close += (v.at(close) == u'\\' && close + 1 < n && v.at(close + 1) == u'}') ? 2 : 1;
     if (close >= n)
         return {};
-    const QStringView id = trimControl(FValue.mid(open + 2, close - open - 2));
-    const QStringView text = trimControl(FValue.left(open));
+    const QStringView id = trimControl(v.mid(open + 2, close - open - 2));
+    const QStringView text = trimControl(v.left(open));
     // The text after the leading spaces normally starts with no control character, and the new line is
     // then a slice of the old one.
-    if (text.data() == FValue.data() + FLeading)
-        FValue = FValue.left(FLeading + text.size());
+    if (text.data() == v.data() + FLeading)
+        setValue(v.left(FLeading + text.size()));
     else
-        FValue = arena.keep(QString(FLeading, u' ').append(text));
-    FTrailing = 0;
+        setValue(arena.keep(QString(FLeading, u' ').append(text)));
+    FTrailingOrRepeat = 0;
     return id;
 }
 

@@ -101,7 +101,6 @@ bool ProjectSession::openDocument(const QString& fileName) {
         closeDocument();
     FFileHelper = candidate;
 
-    FUpdating = true;
     FDocumentOpened = false;
     try {
         FConnection.open(FFileHelper.DocumentFilename(), SqliteConnection::Mode::ReadWrite);
@@ -118,7 +117,6 @@ bool ProjectSession::openDocument(const QString& fileName) {
         disconnect();
         FFileHelper.CloseProject();
         FFileHelper = TFileOpenHelper();
-        FUpdating = false;
         FIdLanguageSource = 0;
         showMessage(cannotOpenMessage(fileName, databaseProblem(error)));
         return false;
@@ -126,7 +124,6 @@ bool ProjectSession::openDocument(const QString& fileName) {
     FDocumentOpened = true;
     documentOpened();
     setProjectModified(false);
-    FUpdating = false;
     return true;
 }
 
@@ -159,17 +156,14 @@ void ProjectSession::disconnect() {
 }
 
 void ProjectSession::closeDocument() {
-    FUpdating = true;
+    FDocumentOpened = false;
     unloadDocumentContent();
-    setProjectModified(false);
     disconnect();
     FDatabase.translationBasis().reset();
     FFileHelper.CloseProject();
     FIdLanguageSource = 0;
     FOptions.setIdFocused(0);
     setProjectModified(false);
-    FDocumentOpened = false;
-    FUpdating = false;
     documentClosed();
 }
 

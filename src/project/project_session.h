@@ -30,9 +30,9 @@ public:
     const TFileOpenHelper& fileHelper() const { return FFileHelper; }
     MessageSink* messages() const { return FMessages; }
 
+    // False while a project is read at open and from the start of a close on, so that what the
+    // layers above do to their editors then is never taken for an edit.
     bool isDocumentOpened() const { return FDocumentOpened; }
-    bool isUpdating() const { return FUpdating; }
-    void setUpdating(bool value) { FUpdating = value; }
     // Whether the working copy holds changes the project file does not; the one place the flag
     // is kept. Every change of it is announced by modifiedChanged.
     bool isModifedProject() const { return FModified; }
@@ -71,8 +71,8 @@ signals:
 protected:
     // Steps the layers above add: after the options are read (build the tree), after the project
     // counts as open (icons, statistics, first selection), before a save (write pending edits),
-    // at the start of a close (leave translator mode, drop the editing state) and once the project
-    // counts as closed (announce the emptied state).
+    // at the start of a close, when the project no longer counts as open (leave translator mode,
+    // drop the editing state), and at the end of a close (announce the emptied state).
     virtual void loadDocumentContent() {}
     virtual void documentOpened() {}
     virtual void saveCurrentItemBeforeSave() {}
@@ -91,7 +91,6 @@ private:
     TProjectOptions FOptions;
     TFileOpenHelper FFileHelper;
     bool FDocumentOpened = false;
-    bool FUpdating = false;
     bool FModified = false;
     int FIdLanguageSource = 0;
 };

@@ -179,14 +179,6 @@ TEST_F(AutoFormatTest, typingAListThenEnterTwice_endsWithAnEmptyLine) {
     EXPECT_EQ(markedText(memo), QStringLiteral("- first\n- second\n\n|"));
 }
 
-TEST_F(AutoFormatTest, enterWhileUpdating_changesNothing) {
-    memo.show();
-    setMarkedText(memo, QStringLiteral("- item|"));
-    helper.setIsUpdating(true);
-    QTest::keyClick(&memo, Qt::Key_Return);
-    EXPECT_EQ(markedText(memo), QStringLiteral("- item\n|"));
-}
-
 TEST_F(AutoFormatTest, enterAndPrefix_undoInOneStep) {
     memo.show();
     setMarkedText(memo, QStringLiteral("- item|"));

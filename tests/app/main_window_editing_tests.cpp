@@ -134,8 +134,8 @@ TEST_F(MainWindowTest, layout_translatorModeSplitsTheCentreIntoTwoColumns) {
     // No translation language yet: the button lies exactly over the translation memo.
     EXPECT_TRUE(w.btnChooseLanguage->isVisible());
     EXPECT_EQ(w.btnChooseLanguage->geometry(), w.edValueTranslate->geometry());
-    w.setIdLanguageTranslate(260);
-    w.updateTranslationControls();
+    // The window follows the session's new translation language without being told.
+    w.session().setIdLanguageTranslate(260);
     EXPECT_FALSE(w.btnChooseLanguage->isVisible());
     EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("German"));
 }

@@ -2,6 +2,7 @@
 // items, save, close with each answer, the window close request and the state kept at shutdown.
 
 #include "app/content_tree_model.h"
+#include "app/content_tree_view.h"
 #include "app/layout_rules.h"
 #include "app/welcome_panel.h"
 #include "main_window_fixture.h"
@@ -122,6 +123,37 @@ TEST_F(MainWindowTest, editSwitchAndSave_writesTheFileAndClearsTheStar) {
     trigger("actSaveChanges");
     EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
     EXPECT_EQ(readValue(projectFile, 1), QStringLiteral("Group 1 information more"));
+}
+
+TEST_F(MainWindowTest, theTreeViewAndTheSessionFollowEachOther_eachChangeLoadsOnce) {
+    openSample();
+    TFormMain& w = window();
+    int loads = 0;
+    QObject listener;
+    QObject::connect(&w.session(), &ContentSession::currentItemChanged, &listener, [&loads] { ++loads; });
+
+    // Selected through the session: the view's current item and the editors follow.
+    w.session().selectItem(item(QStringLiteral("Document-2")));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(ContentTreeModel::itemOf(w.treeView()->currentIndex()), item(QStringLiteral("Document-2")));
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-2"));
+    EXPECT_EQ(w.lblStatSelection->text(), QStringLiteral("#doc4"));
+
+    // Picked in the view: the session selects it and the editors load it once.
+    select(QStringLiteral("Group-2"));
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(w.session().tree().selected(), item(QStringLiteral("Group-2")));
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Group-2"));
+    EXPECT_EQ(w.lblStatSelection->text(), QStringLiteral("#doc2"));
+
+    // Deleting it leaves the view on a neighbour, which the editors and the label show.
+    dialogs.answers.push_back(DialogAnswer::Yes);
+    trigger("actDeleteItem");
+    TreeItem* shown = ContentTreeModel::itemOf(w.treeView()->currentIndex());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(w.session().currentItem(), shown);
+    EXPECT_EQ(w.edTitle->text(), shown->caption());
+    EXPECT_EQ(w.lblStatSelection->text(), w.session().values().GetSelectionStatistics());
 }
 
 TEST_F(MainWindowTest, pasteAndToolbarEdits_areTrackedToo) {

@@ -290,6 +290,11 @@ TEST_F(TreeCommandsTest, failingWriteLeavesTreeAndFileAsTheyWere) {
     const QString allRows = QStringLiteral("SELECT * FROM content UNION ALL SELECT id, idLanguage, idOwner, "
                                            "idType, title, value, keywords, 0, 0, 0, 0 FROM translates");
     const QStringList rowsBefore = rows(allRows);
+    int announced = 0;
+    QObject listener;
+    for (auto announcement : {&ContentSession::treeChanged, &ContentSession::currentItemChanged,
+                              &ContentSession::statisticsChanged})
+        QObject::connect(session.get(), announcement, &listener, [&announced] { ++announced; });
 
     const struct {
         const char* name;
@@ -317,6 +322,7 @@ TEST_F(TreeCommandsTest, failingWriteLeavesTreeAndFileAsTheyWere) {
         EXPECT_TREE_SOUND(session->tree());
     }
     EXPECT_FALSE(session->isModifedProject());
+    EXPECT_EQ(announced, 0) << "a command that changed nothing announced a change";
 }
 
 } // namespace

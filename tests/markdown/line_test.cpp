@@ -123,8 +123,7 @@ TEST(LineTest, stripID_withoutMarkGivesNothing) {
 
 TEST(LineTest, readUntil_dropsEscapeBackslashesAndFailsWithoutStop) {
     const QString text = QStringLiteral("a\\]b\\qc] d");
-    TLine line(text);
-    line.Init();
+    TLineCursor line(text);
     EXPECT_EQ(line.readUntil(CharSet(u"]")), QStringLiteral("a]b\\qc"));
     EXPECT_EQ(line.position(), 7);
     line.setPosition(0);

@@ -147,6 +147,61 @@ TEST_F(SiteInBrowser, titleMatchesComeFirst) {
     EXPECT_TRUE(results[1].startsWith("topic-10.html|"));
 }
 
+// The sidebar of a page as the browser shows it once site.js has built it from toc.js.
+QString sidebarOf(const QString& relativePath) {
+    const BrowserRun run = openInChromium(fileUrl(relativePath));
+    EXPECT_TRUE(run.console.isEmpty()) << run.console.join('\n').toStdString();
+    const qsizetype start = run.dom.indexOf("<nav id=\"sidebar\"");
+    return start < 0 ? QString() : run.dom.mid(start, run.dom.indexOf("</nav>", start) - start);
+}
+
+TEST_F(SiteInBrowser, theSidebarMarksTheCurrentTopicAndOpensTheGroupsOnTheWayToIt) {
+    // A large manual's sidebar lists only the groups on the way to the current topic in full:
+    // the same pages with their toc.js switched to that form, in a folder beside the languages.
+    const QString compact = fixtureSite() + "/compact-test/";
+    ASSERT_TRUE(QDir().mkpath(compact));
+    for (const char* page : {"topic-12.html", "topic-13.html"})
+        ASSERT_TRUE(QFile::copy(fixtureSite() + "/de-de/" + page, compact + page));
+    QFile toc(compact + "toc.js");
+    ASSERT_TRUE(toc.open(QIODevice::WriteOnly));
+    toc.write(readSiteFile("de-de/toc.js").replace("\"full\": true", "\"full\": false").toUtf8());
+    toc.close();
+
+    const QString groupOpen = "<li class=\"group\"><details open=\"\"><summary><a href=\"topic-10.html\">"
+                              "Erste Schritte</a></summary><ul>";
+    const QString groupClosed =
+        "<li class=\"group\"><details><summary><a href=\"topic-10.html\">Erste Schritte</a></summary><ul>";
+    const QString groupAsLink =
+        "<li class=\"group closed\"><a href=\"topic-10.html\">Erste Schritte</a></li>";
+    struct Case {
+        const char* page;
+        QString expected;
+        QString absent;
+    };
+    const Case cases[] = {
+        {"de-de/topic-11.html", groupOpen + "<li><a href=\"topic-11.html\" aria-current=\"page\">Tomaten</a>",
+         "aria-current=\"page\">Erste"},
+        {"de-de/topic-10.html",
+         QString(groupOpen).replace("\">Erste", "\" aria-current=\"page\">Erste") +
+             "<li><a href=\"topic-11.html\">Tomaten</a>",
+         "topic-11.html\" aria-current"},
+        {"de-de/topic-13.html", groupClosed, groupAsLink},
+        {"de-de/index.html", groupClosed, "aria-current"},
+        {"compact-test/topic-13.html", groupAsLink, "<details"},
+        {"compact-test/topic-12.html", groupOpen, "group closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const QString sidebar = sidebarOf(QString::fromUtf8(c.page));
+        EXPECT_TRUE(sidebar.contains(c.expected)) << sidebar.toStdString();
+        EXPECT_FALSE(sidebar.contains(c.absent)) << sidebar.toStdString();
+    }
+    EXPECT_TRUE(
+        sidebarOf("en-us/topic-13.html")
+            .contains("<li><a href=\"topic-13.html\" aria-current=\"page\">Herbs &lt;b&gt;and&lt;/b&gt; "
+                      "spices</a></li>"));
+}
+
 TEST_F(SiteInBrowser, previousNextAndTheLanguageSwitcherLandOnTheRightTopic) {
     const QStringList log = runHarness(
         "var steps = ['a[rel=\"next\"]', 'a[hreflang=\"ja-JP\"]', 'a[rel=\"prev\"]', "

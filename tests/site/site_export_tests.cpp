@@ -18,7 +18,7 @@ TEST(SiteExport, writesAFolderPerLanguageWithAssetsAndImagesBeside) {
     QStringList expected = {"index.html", "assets/site.css", "assets/site.js", "assets/search.js",
                             "images/img1.png"};
     for (const char* language : {"en-us", "de-de", "ja-jp"}) {
-        for (const char* page : {"index.html", "print.html", "search.html", "search-index.js"})
+        for (const char* page : {"index.html", "print.html", "search.html", "search-index.js", "toc.js"})
             expected << QStringLiteral("%1/%2").arg(QLatin1String(language), QLatin1String(page));
         for (const int id : {gettingStartedId, tomatoesId, wateringId, herbsId})
             expected << topicPage(language, id);
@@ -53,7 +53,18 @@ TEST(SiteExport, everyPageHasTheHeadAReaderAndABrowserNeed) {
 TEST(SiteExport, topicPagesCarryTitleSidebarBreadcrumbsPagerSwitcherAndFooter) {
     const QString html = readSiteFile(topicPage("de-de", tomatoesId));
     EXPECT_TRUE(html.contains("<title>Tomaten - Garden &lt;Guide&gt;</title>"));
-    EXPECT_TRUE(html.contains("<a href=\"topic-11.html\" aria-current=\"page\">Tomaten</a>"));
+    // The sidebar is filled from the language's toc.js (what it shows: site_browser_tests); without
+    // script it leads to the contents page.
+    EXPECT_TRUE(html.contains("<script src=\"toc.js\" defer></script>\n<script src=\"../assets/site.js\""));
+    EXPECT_TRUE(
+        html.contains("<nav id=\"sidebar\" class=\"sidebar\" aria-label=\"Inhalt\" "
+                      "data-current=\"topic-11.html\">\n<noscript><p><a href=\"index.html\">Inhalt</a>"
+                      "</p></noscript>\n</nav>"));
+    EXPECT_TRUE(
+        readSiteFile("de-de/toc.js")
+            .startsWith("self.lexiweaveToc = {\"full\": true, \"entries\": [\n"
+                        "[\"topic-10.html\",-1,\"Erste Schritte\"],\n[\"topic-11.html\",0,\"Tomaten\"],\n"));
+    EXPECT_TRUE(readSiteFile("en-us/toc.js").contains("[\"topic-13.html\",-1,\"Herbs <b>and</b> spices\"]"));
     EXPECT_TRUE(
         html.contains("<li><a href=\"topic-10.html\">Erste Schritte</a></li>\n<li aria-current=\"page\">"
                       "Tomaten</li>"));

@@ -69,6 +69,7 @@ TFormLanguages::TFormLanguages(ContentSession& session, DialogService& dialogs, 
     connect(btnChooseLanguage, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(treeLanguages, &QListWidget::itemSelectionChanged, this, &TFormLanguages::updateButton);
+    connect(&FSession, &ContentSession::languagesChanged, this, &TFormLanguages::readLanguages);
     assignAccessKeys(*this);
 }
 
@@ -93,7 +94,6 @@ void TFormLanguages::actAddNewLanguageExecute() {
 
 void TFormLanguages::addNewLanguageToDB(const TLanguageItem& newLng) {
     FSession.addProjectLanguage(newLng.idLanguage());
-    readLanguages();
 }
 
 void TFormLanguages::actDeleteLanguageExecute() {
@@ -101,7 +101,6 @@ void TFormLanguages::actDeleteLanguageExecute() {
     if (!selected)
         return;
     FSession.deleteProjectLanguage(selected->idLanguage());
-    readLanguages();
 }
 
 void TFormLanguages::updateButton() {

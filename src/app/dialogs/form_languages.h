@@ -1,8 +1,8 @@
 #pragma once
 // The project languages window: lists the open project's further languages, adds one picked
 // from the built-in table, deletes one, and lets the user choose the translation language.
-// Changes reach the project's working copy at once and mark it modified. The session and the
-// dialog service are not owned.
+// Changes reach the project's working copy at once and mark it modified; the list follows the
+// session's languages. The session and the dialog service are not owned.
 
 #include "languages/language_library.h"
 
@@ -19,7 +19,8 @@ class TFormLanguages : public QDialog {
 public:
     TFormLanguages(ContentSession& session, DialogService& dialogs, QWidget* parent = nullptr);
 
-    // Rebuilds the list; nothing is selected afterwards, so "Choose" is disabled again.
+    // Rebuilds the list; nothing is selected afterwards, so "Choose" is disabled again. Runs
+    // whenever the session's languages change.
     void readLanguages();
     void actAddNewLanguageExecute();
     void addNewLanguageToDB(const TLanguageItem& newLng);

@@ -90,7 +90,7 @@ void TAutoFormatHelper::caretToEndOfLine(int line) {
 }
 
 void TAutoFormatHelper::autoFormatAfterEnter() {
-    if (isNoMemo() || FisUpdating)
+    if (isNoMemo())
         return;
     const int current = FMemo->textCursor().blockNumber();
     if (current <= 0)

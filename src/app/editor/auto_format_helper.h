@@ -20,8 +20,6 @@ public:
     QPlainTextEdit* Memo() const { return FMemo; }
     void setMemo(QPlainTextEdit* value);
     bool isNoMemo() const { return FMemo == nullptr; }
-    bool isUpdating() const { return FisUpdating; }
-    void setIsUpdating(bool value) { FisUpdating = value; }
 
     // Puts wrapper on both sides of the selection; with nothing selected the doubled wrapper goes
     // in at the caret. The selection is cleared and the caret stays at the start of the change.
@@ -48,5 +46,4 @@ private:
     QPointer<QPlainTextEdit> FMemo;
     // Every memo that got the key handler, so the destructor can take it away again.
     std::vector<QPointer<QPlainTextEdit>> FHandled;
-    bool FisUpdating = false;
 };

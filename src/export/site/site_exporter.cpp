@@ -212,7 +212,6 @@ void SiteExporter::prepareContext() {
                                                                   : QStringLiteral("light");
     FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
     FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
-    FContext.sidebars = SitePage(FContext).branchSidebars();
 }
 
 void SiteExporter::doRenderDocsLevelStart(int iddb) {
@@ -350,6 +349,7 @@ void SiteExporter::writeLanguagePages() {
         writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage().toUtf8());
     });
     const SitePage page(FContext);
+    writeBytes(folder + QStringLiteral("toc.js"), page.tocScript());
 
     QString home = page.begin(SitePage::Kind::LanguageHome, QStringLiteral("index.html"), -1);
     home += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");

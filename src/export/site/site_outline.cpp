@@ -35,10 +35,3 @@ void SiteOutline::endLevel() {
     if (!FOpen.empty())
         FOpen.pop_back();
 }
-
-bool SiteOutline::isOnPath(int ancestor, int node) const {
-    for (int at = node; at >= 0; at = FNodes[static_cast<size_t>(at)].parent)
-        if (at == ancestor)
-            return true;
-    return false;
-}

@@ -27,8 +27,6 @@ public:
     bool isEmpty() const { return FNodes.empty(); }
     // The indexes of the root items, in order.
     const std::vector<int>& roots() const { return FRoots; }
-    // Whether the node at ancestor is node itself or one of its parents.
-    bool isOnPath(int ancestor, int node) const;
 
 private:
     int add(int id, int parent);

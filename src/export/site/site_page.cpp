@@ -1,12 +1,13 @@
 #include "export/site/site_page.h"
 
+#include "export/site/search_index.h"
 #include "settings/product_identity.h"
 
 namespace {
 
 // Up to this many topics the sidebar holds the whole table of contents, every group collapsible;
 // beyond it each page lists the root items and opens only the groups on the way to its topic, so
-// that a page of a large manual stays small (a full tree of 2,000 topics is about 150 KB a page).
+// that the sidebar of a large manual stays short to read and quick to build.
 constexpr size_t fullSidebarLimit = 250;
 
 QString attribute(const char* name, const QString& value) {
@@ -131,6 +132,8 @@ QString SitePage::begin(Kind kind, const QString& file, int current) const {
     if (kind == Kind::Search)
         html += QStringLiteral("<script src=\"search-index.js\" defer></script>\n"
                                "<script src=\"../assets/search.js\" defer></script>\n");
+    if (kind != Kind::Print)
+        html += QStringLiteral("<script src=\"toc.js\" defer></script>\n");
     html += QStringLiteral("<script src=\"../assets/site.js\" defer></script>\n</head>\n<body>\n"
                            "<a class=\"skip-link\" href=\"#main\">") +
             escapeHtml(FContext.labels.skipToContent) + QStringLiteral("</a>\n");
@@ -186,60 +189,29 @@ QString SitePage::header(Kind kind, const QString& file) const {
     return html;
 }
 
-std::vector<QString> SitePage::branchSidebars() const {
-    const std::vector<SiteOutline::Node>& nodes = FContext.outline->nodes();
-    std::vector<QString> sidebars(nodes.size() + 1);
-    for (size_t node = 0; node < nodes.size(); ++node)
-        if (!nodes[node].children.empty())
-            sidebars[node] = branchSidebar(static_cast<int>(node));
-    sidebars.back() = branchSidebar(-1);
-    return sidebars;
-}
-
-QString SitePage::branchSidebar(int branch) const {
-    QString html = QStringLiteral("<nav id=\"sidebar\" class=\"sidebar\"") +
-                   attribute("aria-label", escapeHtml(FContext.labels.contents)) + QStringLiteral(">\n");
-    appendTocEntries(html, FContext.outline->roots(), branch,
-                     FContext.outline->nodes().size() <= fullSidebarLimit);
-    html += QStringLiteral("</nav>\n");
-    return html;
-}
-
 QString SitePage::sidebar(int current) const {
-    // Pages of one group share their sidebar but for the mark of the current topic: made once.
-    if (current < 0)
-        return FContext.sidebars.back();
-    const SiteOutline::Node& node = FContext.outline->nodes()[static_cast<size_t>(current)];
-    const int branch = node.children.empty() ? node.parent : current;
-    QString html = FContext.sidebars[branch < 0 ? FContext.sidebars.size() - 1 : static_cast<size_t>(branch)];
-    const QString link = attribute("href", topicFile(current));
-    const qsizetype at = html.indexOf(link);
-    if (at >= 0)
-        html.insert(at + link.size(), QStringLiteral(" aria-current=\"page\""));
-    return html;
+    // Filled by site.js from toc.js; without script the reader gets the contents page instead.
+    return QStringLiteral("<nav id=\"sidebar\" class=\"sidebar\"") +
+           attribute("aria-label", escapeHtml(FContext.labels.contents)) +
+           (current >= 0 ? attribute("data-current", topicFile(current)) : QString()) +
+           QStringLiteral(">\n<noscript><p><a href=\"index.html\">") + escapeHtml(FContext.labels.contents) +
+           QStringLiteral("</a></p></noscript>\n</nav>\n");
 }
 
-void SitePage::appendTocEntries(QString& html, const std::vector<int>& nodes, int branch,
-                                bool fullTree) const {
-    html += QStringLiteral("<ul>\n");
-    for (const int node : nodes) {
-        const SiteOutline::Node& entry = FContext.outline->nodes()[static_cast<size_t>(node)];
-        const bool onPath = branch >= 0 && FContext.outline->isOnPath(node, branch);
-        const QString link = QStringLiteral("<a") + attribute("href", topicFile(node)) + QLatin1Char('>') +
-                             titleHtml(node) + QStringLiteral("</a>");
-        if (entry.children.empty()) {
-            html += QStringLiteral("<li>") + link + QStringLiteral("</li>\n");
-        } else if (fullTree || onPath) {
-            html += QStringLiteral("<li class=\"group\"><details") +
-                    (onPath ? QStringLiteral(" open") : QString()) + QStringLiteral("><summary>") + link +
-                    QStringLiteral("</summary>\n");
-            appendTocEntries(html, entry.children, branch, fullTree);
-            html += QStringLiteral("</details></li>\n");
-        } else {
-            html += QStringLiteral("<li class=\"group closed\">") + link + QStringLiteral("</li>\n");
-        }
+QByteArray SitePage::tocScript() const {
+    const std::vector<SiteOutline::Node>& nodes = FContext.outline->nodes();
+    QByteArray out = "self.lexiweaveToc = {\"full\": ";
+    out += nodes.size() <= fullSidebarLimit ? "true" : "false";
+    out += ", \"entries\": [\n";
+    for (size_t node = 0; node < nodes.size(); ++node) {
+        out += '[';
+        appendJsonString(out, topicFile(static_cast<int>(node)));
+        out += ',' + QByteArray::number(nodes[node].parent) + ',';
+        appendJsonString(out, title(static_cast<int>(node)));
+        out += node + 1 < nodes.size() ? "],\n" : "]\n";
     }
-    html += QStringLiteral("</ul>\n");
+    out += "]};\n";
+    return out;
 }
 
 QString SitePage::contentsTree() const {

@@ -6,6 +6,7 @@
 
 #include "export/site/site_outline.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -37,9 +38,6 @@ struct SiteContext {
     QString copyright;
     QString url;         // empty unless an http, https or mailto address
     QString colorScheme; // "light", "dark" or "light dark"
-    // The sidebar with the branch of each group open, by node (empty for a topic without children),
-    // and last with none open; made once by SitePage::branchSidebars(), the current mark aside.
-    std::vector<QString> sidebars;
     bool languageSwitcher = true;
     SiteLabels labels;
 };
@@ -61,8 +59,11 @@ public:
     // The rest of the page after the main content (pager of a topic, footer).
     QString end(Kind kind, int current) const;
 
-    // The sidebars every page of the language is made from (SiteContext::sidebars).
-    std::vector<QString> branchSidebars() const;
+    // The table of contents of the language as a plain script (toc.js) that sets
+    // self.lexiweaveToc = {"full": bool, "entries": [[file, parent, title], ...]} in reading order,
+    // parent being an entry's index or -1. site.js builds every page's sidebar from it: one file the
+    // browser keeps, instead of the same list in every page.
+    QByteArray tocScript() const;
 
     // The whole table of contents as nested lists (the home page of a language).
     QString contentsTree() const;
@@ -76,8 +77,6 @@ public:
 private:
     QString header(Kind kind, const QString& file) const;
     QString sidebar(int current) const;
-    QString branchSidebar(int branch) const;
-    void appendTocEntries(QString& html, const std::vector<int>& nodes, int branch, bool fullTree) const;
     QString breadcrumbs(int current) const;
     QString pager(int current) const;
     QString footer() const;
