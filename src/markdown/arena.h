@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <new>
@@ -50,6 +51,17 @@ class TArena {
             FChunk = mark.chunk;
             FUsed = mark.used;
         }
+        // Frees the chunks made before the one holding `object`: the objects are made in order and all
+        // before `object` are no longer used.
+        void releaseBefore(const T* object) {
+            const auto at = reinterpret_cast<std::uintptr_t>(object);
+            for (; FReleased < FChunk; ++FReleased) {
+                const auto begin = reinterpret_cast<std::uintptr_t>(FChunks[FReleased].objects.get());
+                if (at >= begin && at < begin + FChunks[FReleased].capacity * sizeof(T))
+                    return;
+                FChunks[FReleased].objects.reset();
+            }
+        }
 
     private:
         struct Storage {
@@ -62,6 +74,7 @@ class TArena {
         std::vector<Chunk> FChunks;
         std::size_t FChunk = 0;
         std::size_t FUsed = 0;
+        std::size_t FReleased = 0; // chunks before this one are freed
     };
 
 public:
@@ -74,6 +87,10 @@ public:
     TLine* newLine(QStringView text);
     // Gives back the line made last, so the reader may look at a line before deciding to keep it.
     void dropLastLine() { FLines.dropLast(); }
+    // Frees the lines read before `line`, once they are written. Lines are the bulk of a conversion's
+    // memory (a text of short lines holds about 8 bytes of them per byte), and the output grows as they
+    // are written: freeing them as it goes keeps the peak near the larger of the two, not their sum.
+    void releaseLinesBefore(const TLine* line) { FLines.releaseBefore(line); }
     TBlock* newBlock();
     // Blocks made after `mark` may be made again: they belong to a part of the text that is written.
     BlockMark blockMark() const { return FBlocks.mark(); }

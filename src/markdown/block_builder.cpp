@@ -4,7 +4,6 @@
 #include "markdown/daring_fireball.h"
 #include "markdown/emitter.h"
 #include "markdown/html_block_analysis.h"
-#include "markdown/paragraph_marks.h"
 #include "markdown/pipe_table.h"
 #include "markdown/utils.h"
 
@@ -70,6 +69,8 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
         for (TBlock* block = root->blocks(); block; block = block->next())
             Femitter->emit(*out, block);
         forgetWritten();
+        if (root->lines())
+            arena.releaseLinesBefore(root->lines());
     };
 
     TLine* line = root->lines();
@@ -213,8 +214,7 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
 // to put the paragraph tags in at once if it does.
 void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int depth, QString& out) {
     const TArena::BlockMark written = arena.blockMark();
-    Femitter->openBlock(out, list);
-    ParagraphMarks texts;
+    Femitter->openList(out, list);
     bool loose = false;
     // The items are split as splitListItems splits them, within one scope for the whole list.
     const HtmlBlockScope scope;
@@ -230,15 +230,18 @@ void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int de
         buildBlocks(arena, item, true, depth + 1);
         if (!loose && item->hasParagraphChild()) {
             loose = true;
-            Femitter->insertParagraphTags(out, texts);
+            Femitter->insertParagraphTags(out, FListTexts);
         }
         if (loose)
             item->makeTextsParagraphs();
-        Femitter->emit(out, item, loose ? nullptr : &texts);
+        Femitter->emit(out, item, loose ? nullptr : &FListTexts);
         list->clearBlocks();
         arena.rewindBlocks(written);
+        if (list->lines())
+            arena.releaseLinesBefore(list->lines());
     }
-    Femitter->closeBlock(out, list);
+    Femitter->closeList(out, list);
+    FListTexts.clear();
 }
 
 void TMarkdownDaringFireball::splitListItems(TArena& arena, TBlock* list) {

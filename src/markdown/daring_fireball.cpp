@@ -91,6 +91,7 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     QString out;
     out.reserve(source.size() + source.size() / 2);
     buildBlocks(arena, root, false, 0, &out);
+    FListTexts = {};
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "markdown/configuration.h"
 #include "markdown/markdown_processor.h"
+#include "markdown/paragraph_marks.h"
 
 #include <memory>
 
@@ -41,6 +42,8 @@ private:
 
     std::unique_ptr<TConfiguration> FConfig;
     std::unique_ptr<TEmitter> Femitter;
+    // The places of the texts of the top-level list being written; one buffer for all lists of a text.
+    ParagraphMarks FListTexts;
     bool FuseExtensions = false;
     bool FextendedProfile = false;
 };

@@ -37,26 +37,23 @@ void TEmitter::emitIdAttribute(QString& out_, const TBlock* block) {
     out_.append(u'>');
 }
 
-void TEmitter::emit(QString& out_, TBlock* root, ParagraphMarks* textMarks) {
-    root->trimEmptyLines();
-    if (!openBlock(out_, root))
-        return;
-    if (root->holdsLines()) {
-        emitLines(out_, root);
-    } else {
-        for (TBlock* child = root->blocks(); child; child = child->next()) {
-            const bool text = textMarks && child->type_() == btNONE;
-            if (text)
-                textMarks->add(out_.size());
-            emit(out_, child);
-            if (text)
-                textMarks->add(out_.size());
-        }
-    }
-    closeBlock(out_, root);
+void TEmitter::openList(QString& out_, const TBlock* list) {
+    if (list->type_() == btORDERED_LIST)
+        FConfig.decorator().openOrderedList(out_);
+    else
+        FConfig.decorator().openUnOrderedList(out_);
+}
+
+void TEmitter::closeList(QString& out_, const TBlock* list) {
+    if (list->type_() == btORDERED_LIST)
+        FConfig.decorator().closeOrderedList(out_);
+    else
+        FConfig.decorator().closeUnOrderedList(out_);
 }
 
 void TEmitter::insertParagraphTags(QString& out_, ParagraphMarks& marks) {
+    if (marks.empty())
+        return;
     QString open;
     QString close;
     FConfig.decorator().openParagraph(open);
@@ -64,9 +61,10 @@ void TEmitter::insertParagraphTags(QString& out_, ParagraphMarks& marks) {
     marks.insertTags(out_, open, close);
 }
 
-bool TEmitter::openBlock(QString& out_, const TBlock* root) {
+void TEmitter::emit(QString& out_, TBlock* root, ParagraphMarks* textMarks) {
     TDecorator& d = FConfig.decorator();
     const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
+    root->trimEmptyLines();
     switch (root->type_()) {
     case btBLOCKQUOTE:
         d.openBlockQuote(out_);
@@ -95,18 +93,26 @@ bool TEmitter::openBlock(QString& out_, const TBlock* root) {
         break;
     case btRULER:
         d.horizontalRuler(out_);
-        return false;
+        return;
     case btNONE:
     case btTABLE:
     case btXML:
         break;
     }
-    return true;
-}
 
-void TEmitter::closeBlock(QString& out_, const TBlock* root) {
-    TDecorator& d = FConfig.decorator();
-    const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
+    if (root->holdsLines()) {
+        emitLines(out_, root);
+    } else {
+        for (TBlock* child = root->blocks(); child; child = child->next()) {
+            const bool text = textMarks && child->type_() == btNONE;
+            if (text)
+                textMarks->add(out_.size());
+            emit(out_, child);
+            if (text)
+                textMarks->add(out_.size());
+        }
+    }
+
     switch (root->type_()) {
     case btBLOCKQUOTE:
         d.closeBlockQuote(out_);

@@ -34,9 +34,9 @@ public:
     // With `textMarks`, the places of the texts among root's children that a loose list would make
     // paragraphs are recorded there.
     void emit(QString& out_, TBlock* root, ParagraphMarks* textMarks = nullptr);
-    // The opening tag of a block, and for a ruler the whole; false when nothing follows (a ruler).
-    bool openBlock(QString& out_, const TBlock* block);
-    void closeBlock(QString& out_, const TBlock* block);
+    // The tags around the items of a list written item by item.
+    void openList(QString& out_, const TBlock* list);
+    void closeList(QString& out_, const TBlock* list);
     // Puts the paragraph tags at the places `marks` holds.
     void insertParagraphTags(QString& out_, ParagraphMarks& marks);
     void emitLines(QString& out_, TBlock* block);

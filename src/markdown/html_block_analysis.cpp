@@ -84,14 +84,18 @@ unsigned HtmlBlockScope::current() {
 }
 
 TLine* HtmlBlockScope::endOf(const TLine* line) {
-    const auto& ends = tCurrentScope ? tCurrentScope->FEnds : tUnscopedEnds;
-    const auto it = ends.find(line);
-    return it == ends.end() ? nullptr : it->second;
+    const Ends* ends = tCurrentScope ? tCurrentScope->FEnds.get() : &tUnscopedEnds;
+    if (!ends)
+        return nullptr;
+    const auto it = ends->find(line);
+    return it == ends->end() ? nullptr : it->second;
 }
 
 void analyseHtmlBlocks(TLine* first) {
     const unsigned scope = HtmlBlockScope::current();
-    auto& ends = tCurrentScope ? tCurrentScope->FEnds : tUnscopedEnds;
+    if (tCurrentScope && !tCurrentScope->FEnds)
+        tCurrentScope->FEnds = std::make_unique<HtmlBlockScope::Ends>();
+    auto& ends = tCurrentScope ? *tCurrentScope->FEnds : tUnscopedEnds;
     if (!tCurrentScope)
         ends.clear();
     // Most chains have no line that may start a block; they need no tag scan at all.

@@ -3,6 +3,7 @@
 // line, so a text of many unclosed "<div>" lines stays linear.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 namespace markdown {
@@ -31,9 +32,12 @@ public:
 private:
     friend void analyseHtmlBlocks(TLine* from);
 
+    using Ends = std::unordered_map<const TLine*, TLine*>;
+
     HtmlBlockScope* FOuter;
     unsigned FNumber;
-    std::unordered_map<const TLine*, TLine*> FEnds;
+    // Made by the first analysis: most scopes never analyse.
+    std::unique_ptr<Ends> FEnds;
 };
 
 // Finds the HTML block end of `from` and of every line after it and stamps them with the active scope.

@@ -5,10 +5,7 @@
 
 namespace markdown {
 
-void ParagraphMarks::add(qsizetype position) {
-    quint64 distance = quint64(position - FLast);
-    FLast = position;
-    ++FCount;
+void ParagraphMarks::addLong(quint64 distance) {
     while (distance >= 0x80) {
         FBytes.push_back((unsigned char)(distance & 0x7F) | 0x80);
         distance >>= 7;
@@ -42,9 +39,7 @@ void ParagraphMarks::insertTags(QString& out, QStringView open, QStringView clos
         source = position;
         position -= qsizetype(distance);
     }
-    FBytes.clear();
-    FLast = 0;
-    FCount = 0;
+    clear();
 }
 
 } // namespace markdown

@@ -70,4 +70,23 @@ TEST(SearchIndex, listsEachPageOnceUnderSortedTerms) {
     EXPECT_LT(script.indexOf("\"quote\","), script.indexOf("\"zebra\","));
 }
 
+TEST(SearchIndex, writesTextAsUtf8AndEscapesWhatAScriptCannotHoldAsIs) {
+    const QString loneHalves = QString(QChar(0xD800)) + "x" + QChar(0xDC00) + QChar(0xD800);
+    struct Case {
+        QString text;
+        QByteArray json;
+    };
+    const Case cases[] = {
+        {text("crème 𠮷 日本"), "\"" + text("crème 𠮷 日本").toUtf8() + "\""},
+        {QString::fromUtf16(u"a\u2028b\u2029c"), "\"a\\u2028b\\u2029c\""},
+        {QString::fromUtf16(u"tab\tbell\u0007 \"q\" back\\"), "\"tab\\u0009bell\\u0007 \\\"q\\\" back\\\\\""},
+        {loneHalves, "\"" + loneHalves.toUtf8() + "\""}, // as any other conversion of the page writes it
+    };
+    for (const Case& c : cases) {
+        QByteArray out = "x";
+        appendJsonString(out, c.text);
+        EXPECT_EQ(out, "x" + c.json);
+    }
+}
+
 } // namespace

@@ -147,12 +147,15 @@ TEST(SiteExport, aSecondExportWritesTheSameBytesAndAPageThatCannotBeWrittenStops
         EXPECT_EQ(QString::fromUtf8(again.readAll()), readSiteFile(file)) << file.toStdString();
     }
 
-    ASSERT_TRUE(
-        QDir().mkpath(folder.filePath("blocked/de-de/") + topicPage("de-de", herbsId).section('/', 1)));
-    const CliResult blocked =
-        runCli({"export", project, "--format", "site", "--out", folder.filePath("blocked")});
-    EXPECT_NE(blocked.exitCode, 0);
-    EXPECT_TRUE(blocked.err.contains(topicPage("de-de", herbsId).toUtf8())) << blocked.err.toStdString();
+    // A topic page, the index of a language the run has gone past, and the last language's index.
+    for (const QString& file : {topicPage("de-de", herbsId), QStringLiteral("en-us/search-index.js"),
+                                QStringLiteral("ja-jp/search-index.js")}) {
+        const QString out = folder.filePath("blocked-" + QString(file).replace('/', '-'));
+        ASSERT_TRUE(QDir().mkpath(out + "/" + file));
+        const CliResult blocked = runCli({"export", project, "--format", "site", "--out", out});
+        EXPECT_NE(blocked.exitCode, 0) << file.toStdString();
+        EXPECT_TRUE(blocked.err.contains((out + "/" + file).toUtf8())) << blocked.err.toStdString();
+    }
 }
 
 TEST(SiteExport, everyPagePassesTidyWithoutErrors) {

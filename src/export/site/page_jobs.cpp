@@ -47,7 +47,10 @@ void PageJobs::work() {
         if (failure && !FFailure)
             FFailure = failure;
         --FUnfinished;
-        FFinished.notify_one();
+        // A run held back by a full window goes on when half of it is free, not after every job:
+        // waking it for each page cost more than some pages take to make.
+        if (failure || FUnfinished == 0 || FUnfinished == FWindow / 2)
+            FFinished.notify_one();
     }
 }
 

@@ -3,87 +3,143 @@
 #include "export/site/search_text.h"
 
 #include <algorithm>
+#include <charconv>
 
-void appendJsonString(QByteArray& out, const QString& text) {
-    out += '"';
-    qsizetype plainStart = 0;
-    const auto flush = [&](qsizetype end) {
-        if (end > plainStart)
-            out += QStringView(text).mid(plainStart, end - plainStart).toUtf8();
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+void appendJsonString(QByteArray& out, QStringView text) {
+    // Encoded straight into the end of out, sized for the worst case ("\u0001" for one unit) and
+    // cut to what was written.
+    const qsizetype start = out.size();
+    out.resize(start + 6 * text.size() + 2);
+    char* const begin = out.data() + start;
+    char* at = begin;
+    const auto hex = [](unsigned digit) { return "0123456789abcdef"[digit & 0xF]; };
+    *at++ = '"';
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\' && c != 0x2028 && c != 0x2029)
-            continue;
-        flush(i);
-        plainStart = i + 1;
-        if (c == u'"')
-            out += "\\\"";
-        else if (c == u'\\')
-            out += "\\\\";
-        else if (c == u'\n')
-            out += "\\n";
-        else
-            out += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+        if (c < 0x80) {
+            if (c >= 0x20 && c != u'"' && c != u'\\') {
+                *at++ = char(c);
+            } else if (c == u'"' || c == u'\\') {
+                *at++ = '\\';
+                *at++ = char(c);
+            } else if (c == u'\n') {
+                *at++ = '\\';
+                *at++ = 'n';
+            } else {
+                *at++ = '\\';
+                *at++ = 'u';
+                *at++ = '0';
+                *at++ = '0';
+                *at++ = hex(c >> 4);
+                *at++ = hex(c);
+            }
+        } else if (c < 0x800) {
+            *at++ = char(0xC0 | (c >> 6));
+            *at++ = char(0x80 | (c & 0x3F));
+        } else if (c == 0x2028 || c == 0x2029) { // line ends to a script, though not to JSON
+            for (const char digit : {'\\', 'u', '2', '0', '2', c == 0x2028 ? '8' : '9'})
+                *at++ = digit;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            const char32_t code = QChar::surrogateToUcs4(c, text[++i].unicode());
+            *at++ = char(0xF0 | (code >> 18));
+            *at++ = char(0x80 | ((code >> 12) & 0x3F));
+            *at++ = char(0x80 | ((code >> 6) & 0x3F));
+            *at++ = char(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *at++ = '?'; // a lone half, as the pages' conversion writes it
+        } else {
+            *at++ = char(0xE0 | (c >> 12));
+            *at++ = char(0x80 | ((c >> 6) & 0x3F));
+            *at++ = char(0x80 | (c & 0x3F));
+        }
     }
-    flush(text.size());
-    out += '"';
+    *at++ = '"';
+    out.truncate(start + (at - begin));
 }
 
 SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& title, const QString& text) {
-    Page page{file, title, text, foldForSearch(title + QLatin1Char(' ') + text), {}};
+    Page page;
+    page.entry.reserve(3 * (file.size() + title.size() + text.size()) + 16);
+    page.entry += '[';
+    appendJsonString(page.entry, file);
+    page.entry += ',';
+    appendJsonString(page.entry, title);
+    page.entry += ',';
+    appendJsonString(page.entry, text);
+    page.entry += ']';
+    page.folded = foldForSearch(title + QLatin1Char(' ') + text);
     const std::vector<QStringView> terms = searchTerms(page.folded);
     page.terms.reserve(terms.size());
     for (const QStringView term : terms)
-        page.terms.emplace_back(term.utf16() - QStringView(page.folded).utf16(), term.size());
+        page.terms.push_back({term.utf16() - QStringView(page.folded).utf16(), term.size(),
+                              hashOf(std::u16string_view(term.utf16(), static_cast<size_t>(term.size())))});
     return page;
 }
 
 void SearchIndex::add(Page page) {
-    const int number = static_cast<int>(FPages.size());
-    for (const auto& [start, length] : page.terms) {
-        const std::u16string_view key(QStringView(page.folded).utf16() + start, static_cast<size_t>(length));
+    const int number = static_cast<int>(FEntries.size());
+    for (const Term& term : page.terms) {
+        const TermKey key{std::u16string_view(QStringView(page.folded).utf16() + term.start,
+                                              static_cast<size_t>(term.length)),
+                          term.hash};
         auto found = FTerms.find(key);
         if (found == FTerms.end())
-            found = FTerms.emplace(std::u16string(key), std::vector<int>()).first;
+            found = FTerms.emplace(std::u16string(key.text), std::vector<int>()).first;
         // Pages come in order: a term met before on this page is last in its list.
         if (found->second.empty() || found->second.back() != number)
             found->second.push_back(number);
     }
-    // The terms are in the index now; the page keeps only what the script lists.
-    page.folded.clear();
-    page.terms = {};
-    FPages.push_back(std::move(page));
+    // The terms are in the index now; only the page's entry is kept for the script.
+    FEntries.push_back(std::move(page.entry));
 }
 
 QByteArray SearchIndex::script() const {
-    QByteArray out = "self.lexiweaveSearchIndex = {\"pages\": [\n";
-    for (size_t i = 0; i < FPages.size(); ++i) {
-        out += '[';
-        appendJsonString(out, FPages[i].file);
-        out += ',';
-        appendJsonString(out, FPages[i].title);
-        out += ',';
-        appendJsonString(out, FPages[i].text);
-        out += i + 1 < FPages.size() ? "],\n" : "]\n";
-    }
-    out += "], \"terms\": [\n";
     std::vector<const std::pair<const std::u16string, std::vector<int>>*> terms;
     terms.reserve(FTerms.size());
     for (const auto& entry : FTerms)
         terms.push_back(&entry);
     // By UTF-16 code units, as JavaScript compares strings.
     std::sort(terms.begin(), terms.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+
+    // Sized once for the worst case, so that every piece below is written in place.
+    constexpr qsizetype numberSize = 11; // digits of an int and a comma
+    qsizetype size = 64;
+    for (const QByteArray& entry : FEntries)
+        size += entry.size() + 2;
+    for (const auto* term : terms)
+        size += 6 * static_cast<qsizetype>(term->first.size()) + 8 +
+                numberSize * static_cast<qsizetype>(term->second.size());
+    QByteArray out;
+    out.reserve(size);
+    out += "self.lexiweaveSearchIndex = {\"pages\": [\n";
+    for (size_t i = 0; i < FEntries.size(); ++i) {
+        out += FEntries[i];
+        out += i + 1 < FEntries.size() ? ",\n" : "\n";
+    }
+    out += "], \"terms\": [\n";
     for (size_t t = 0; t < terms.size(); ++t) {
-        appendJsonString(out, QString::fromStdU16String(terms[t]->first));
-        out += ",[";
+        appendJsonString(out,
+                         QStringView(terms[t]->first.data(), static_cast<qsizetype>(terms[t]->first.size())));
         const std::vector<int>& pages = terms[t]->second;
+        const qsizetype start = out.size();
+        out.resize(start + 5 + numberSize * static_cast<qsizetype>(pages.size()));
+        char* const begin = out.data() + start;
+        char* const end = out.data() + out.size();
+        char* at = begin;
+        *at++ = ',';
+        *at++ = '[';
         for (size_t p = 0; p < pages.size(); ++p) {
             if (p > 0)
-                out += ',';
-            out += QByteArray::number(pages[p]);
+                *at++ = ',';
+            at = std::to_chars(at, end, pages[p]).ptr;
         }
-        out += t + 1 < terms.size() ? "],\n" : "]\n";
+        *at++ = ']';
+        if (t + 1 < terms.size())
+            *at++ = ',';
+        *at++ = '\n';
+        out.truncate(start + (at - begin));
     }
     out += "]};\n";
     return out;

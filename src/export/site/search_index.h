@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,12 +17,15 @@ class SearchIndex {
 public:
     // A page's entry with its text folded and split into terms: the costly part of adding a page,
     // which may be done on any thread.
+    struct Term {
+        qsizetype start = 0; // in the page's folded text
+        qsizetype length = 0;
+        size_t hash = 0; // worked out with the page, so that adding it to the index only looks it up
+    };
     struct Page {
-        QString file;
-        QString title;
-        QString text;
-        QString folded;                                     // title and text folded for search
-        std::vector<std::pair<qsizetype, qsizetype>> terms; // start and length of every term in folded
+        QByteArray entry;        // [file, title, text] as the script lists it
+        QString folded;          // title and text folded for search
+        std::vector<Term> terms; // every term of folded, in order, repeats kept
     };
     // title and text are plain text (no markup).
     static Page preparePage(const QString& file, const QString& title, const QString& text);
@@ -32,20 +36,27 @@ public:
     }
     QByteArray script() const;
 
-    qsizetype pageCount() const { return static_cast<qsizetype>(FPages.size()); }
+    qsizetype pageCount() const { return static_cast<qsizetype>(FEntries.size()); }
 
 private:
-    std::vector<Page> FPages;
-    // Looked up by views into each page's folded text, so only a new term is copied.
+    std::vector<QByteArray> FEntries; // of every page added, in order
+    // Looked up by views into each page's folded text with the hash its page worked out, so only a
+    // new term is copied or hashed here.
+    struct TermKey {
+        std::u16string_view text;
+        size_t hash;
+        friend bool operator==(const TermKey& key, const std::u16string& term) { return key.text == term; }
+        friend bool operator==(const std::u16string& term, const TermKey& key) { return key.text == term; }
+    };
+    static size_t hashOf(std::u16string_view term) { return std::hash<std::u16string_view>()(term); }
     struct TermHash {
         using is_transparent = void;
-        size_t operator()(std::u16string_view term) const { return std::hash<std::u16string_view>()(term); }
+        size_t operator()(std::u16string_view term) const { return hashOf(term); }
+        size_t operator()(const TermKey& key) const { return key.hash; }
     };
-    std::unordered_map<std::u16string, std::vector<int>, TermHash, std::equal_to<>> FTerms; // pages of
-                                                                                            // each term,
-                                                                                            // ascending,
-                                                                                            // each once
+    // The pages of each term, ascending, each once.
+    std::unordered_map<std::u16string, std::vector<int>, TermHash, std::equal_to<>> FTerms;
 };
 
 // Appends text as a JSON string (quotes included), UTF-8.
-void appendJsonString(QByteArray& out, const QString& text);
+void appendJsonString(QByteArray& out, QStringView text);

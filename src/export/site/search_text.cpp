@@ -1,8 +1,8 @@
 #include "export/site/search_text.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -105,11 +105,28 @@ QString foldForSearch(const QString& text) {
     constexpr char16_t inHash = 1;
     thread_local std::vector<char16_t> singles(0x10000, unknown);
     thread_local QHash<char32_t, QString> folds;
-    QString folded;
-    folded.reserve(text.size());
+    // Written straight into a buffer of the text's length, which only a fold to several units
+    // ("ß" -> "ss") outgrows.
+    QString folded(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    qsizetype length = 0;
+    const auto putSeveral = [&](QStringView units) {
+        if (length + units.size() > folded.size()) {
+            folded.resize(std::max(folded.size() * 2, length + units.size()));
+            out = reinterpret_cast<char16_t*>(folded.data());
+        }
+        std::copy(units.utf16(), units.utf16() + units.size(), out + length);
+        length += units.size();
+    };
+    const auto put = [&](char16_t unit) {
+        if (length < folded.size())
+            out[length++] = unit;
+        else
+            putSeveral(QStringView(&unit, 1));
+    };
     forEachCodePoint(text, [&](char32_t c, qsizetype) {
         if (c < 0x80) {
-            folded += QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+            put(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : char16_t(c));
             return;
         }
         if (c < 0x10000) {
@@ -121,15 +138,16 @@ QString foldForSearch(const QString& text) {
                     folds.insert(c, fold);
             }
             if (single != inHash) {
-                folded += QChar(single);
+                put(single);
                 return;
             }
         }
         auto found = folds.constFind(c);
         if (found == folds.cend())
             found = folds.insert(c, foldCodePoint(c));
-        folded += *found;
+        putSeveral(*found);
     });
+    folded.truncate(length);
     return folded;
 }
 
@@ -168,123 +186,120 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
 
 namespace {
 
+// Inline elements leave no space where they start or end ("in<em>line</em>" is one word).
 bool isInlineTag(QStringView name) {
-    static const QSet<QString> names = {"a",    "abbr",   "b",    "code", "del", "em",   "i",
-                                        "ins",  "kbd",    "mark", "q",    "s",   "samp", "small",
-                                        "span", "strong", "sub",  "sup",  "u",   "var",  "img"};
-    if (name.size() > 6)
+    static constexpr std::u16string_view names[] = {
+        u"a", u"abbr", u"b",     u"code", u"del",    u"em",  u"i",   u"ins", u"kbd", u"mark", u"q",
+        u"s", u"samp", u"small", u"span", u"strong", u"sub", u"sup", u"u",   u"var", u"img"};
+    if (name.isEmpty() || name.size() > 6)
         return false;
     char16_t lower[6];
     for (qsizetype i = 0; i < name.size(); ++i)
         lower[i] = name[i].toLower().unicode();
-    return names.contains(QString::fromRawData(reinterpret_cast<const QChar*>(lower), name.size()));
+    const std::u16string_view wanted(lower, static_cast<size_t>(name.size()));
+    return std::find(std::begin(names), std::end(names), wanted) != std::end(names);
 }
 
-// The character an entity at text[start] ("&...;") stands for, and its length; none when it is
-// not one we know.
-bool decodeEntity(const QString& text, qsizetype start, QString& decoded, qsizetype& length) {
+// The character an entity at text[start] ("&...;") stands for (0 when it is not one we know),
+// and its length.
+char32_t decodeEntity(QStringView text, qsizetype start, qsizetype& length) {
     // Entities are short: look no further, or a text of many "&" is searched to its end each time.
     constexpr qsizetype longestEntity = 12;
-    const qsizetype end = QStringView(text).mid(start, longestEntity).indexOf(QLatin1Char(';')) + start;
+    const qsizetype end = text.mid(start, longestEntity).indexOf(QLatin1Char(';')) + start;
     if (end < start)
-        return false;
-    const QStringView name = QStringView(text).mid(start + 1, end - start - 1);
+        return 0;
+    const QStringView name = text.mid(start + 1, end - start - 1);
     length = end - start + 1;
     if (name == u"amp")
-        decoded = QStringLiteral("&");
-    else if (name == u"lt")
-        decoded = QStringLiteral("<");
-    else if (name == u"gt")
-        decoded = QStringLiteral(">");
-    else if (name == u"quot")
-        decoded = QStringLiteral("\"");
-    else if (name == u"apos")
-        decoded = QStringLiteral("'");
-    else if (name == u"nbsp")
-        decoded = QStringLiteral(" ");
-    else if (name.startsWith(u'#')) {
-        bool ok = false;
-        const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X')
-                              ? name.mid(2).toUInt(&ok, 16)
-                              : name.mid(1).toUInt(&ok, 10);
-        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        decoded.clear();
-        appendCodePoint(decoded, code);
-    } else {
-        return false;
-    }
-    return true;
+        return u'&';
+    if (name == u"lt")
+        return u'<';
+    if (name == u"gt")
+        return u'>';
+    if (name == u"quot")
+        return u'"';
+    if (name == u"apos")
+        return u'\'';
+    if (name == u"nbsp")
+        return u' ';
+    if (!name.startsWith(u'#'))
+        return 0;
+    bool ok = false;
+    const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
+                                                                              : name.mid(1).toUInt(&ok, 10);
+    if (!ok || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return code;
 }
 
 } // namespace
 
 QString htmlToPlainText(const QString& html) {
-    QString text;
-    text.reserve(html.size());
+    // Written straight into a buffer as long as the markup, which the text never outgrows: every
+    // entity is longer than what it stands for, and a space stands for at least one character.
+    QString text(html.size(), Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = start;
     bool pendingSpace = false;
-    // Appends the piece with each run of white space made one space, word by word.
-    const auto append = [&](QStringView piece) {
-        qsizetype i = 0;
-        while (i < piece.size()) {
-            if (piece[i].isSpace()) {
-                pendingSpace = !text.isEmpty();
-                ++i;
-                continue;
-            }
-            qsizetype end = i;
-            while (end < piece.size() && !piece[end].isSpace())
-                ++end;
-            if (pendingSpace)
-                text += QLatin1Char(' ');
-            pendingSpace = false;
-            text += piece.mid(i, end - i);
-            i = end;
+    // Runs of white space become one space, and none at the start.
+    const auto put = [&](char16_t c) {
+        if (QChar::isSpace(c)) {
+            pendingSpace = out != start;
+            return;
         }
+        if (pendingSpace)
+            *out++ = u' ';
+        pendingSpace = false;
+        *out++ = c;
     };
+    const QStringView source(html);
+    const qsizetype size = source.size();
     qsizetype i = 0;
-    while (i < html.size()) {
-        const QChar c = html[i];
+    while (i < size) {
+        const char16_t c = source[i].unicode();
         if (c == u'<') {
-            const qsizetype close = html.indexOf(QLatin1Char('>'), i);
+            const qsizetype close = source.indexOf(QLatin1Char('>'), i);
             if (close < 0) {
-                append(QStringView(html).mid(i));
+                for (; i < size; ++i)
+                    put(source[i].unicode());
                 break;
             }
             qsizetype nameStart = i + 1;
-            if (nameStart < close && html[nameStart] == u'/')
+            if (nameStart < close && source[nameStart] == u'/')
                 ++nameStart;
             qsizetype nameEnd = nameStart;
-            while (nameEnd < close && html[nameEnd].isLetterOrNumber())
+            while (nameEnd < close && source[nameEnd].isLetterOrNumber())
                 ++nameEnd;
-            const QStringView name = QStringView(html).mid(nameStart, nameEnd - nameStart);
-            if (html[i + 1] != u'/' && (name.compare(u"script", Qt::CaseInsensitive) == 0 ||
-                                        name.compare(u"style", Qt::CaseInsensitive) == 0)) {
+            const QStringView name = source.mid(nameStart, nameEnd - nameStart);
+            if (source[i + 1] != u'/' && (name.compare(u"script", Qt::CaseInsensitive) == 0 ||
+                                          name.compare(u"style", Qt::CaseInsensitive) == 0)) {
                 const qsizetype end =
                     html.indexOf(QStringLiteral("</") + name.toString(), close, Qt::CaseInsensitive);
-                i = end < 0 ? html.size() : end;
+                i = end < 0 ? size : end;
                 continue;
             }
             if (!isInlineTag(name))
-                pendingSpace = !text.isEmpty();
+                pendingSpace = out != start;
             i = close + 1;
         } else if (c == u'&') {
-            QString decoded;
             qsizetype length = 0;
-            if (decodeEntity(html, i, decoded, length)) {
-                append(decoded);
+            const char32_t decoded = decodeEntity(source, i, length);
+            if (decoded == 0) {
+                put(c);
+                ++i;
+            } else if (QChar::requiresSurrogates(decoded)) {
+                put(QChar::highSurrogate(decoded));
+                put(QChar::lowSurrogate(decoded));
                 i += length;
             } else {
-                append(QStringView(html).mid(i, 1));
-                ++i;
+                put(char16_t(decoded));
+                i += length;
             }
         } else {
-            qsizetype next = i;
-            while (next < html.size() && html[next] != u'<' && html[next] != u'&')
-                ++next;
-            append(QStringView(html).mid(i, next - i));
-            i = next;
+            put(c);
+            ++i;
         }
     }
+    text.truncate(out - start);
     return text;
 }

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,16 +43,25 @@ QString attribute(const char* name, const QString& plainValue) {
 
 // A plain write, not the single page's save-and-rename: that syncs every file to the disk, which
 // for thousands of small pages costs twenty times the whole export. A failure still shows, in the
-// write or when the file is closed. Unbuffered: the page is whole already, a buffer would only copy
-// it once more. Safe on any thread.
+// write or when the file is closed. Straight system calls: the page is whole already, and a QFile
+// asks the file system about the path before each of ten thousand pages. Safe on any thread.
 void writeSiteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
-                         file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int error = fd < 0 ? errno : 0;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written >= 0)
+            done += written;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
         throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
-                          file.errorString() + QLatin1Char(')'));
+                          qt_error_string(error) + QLatin1Char(')'));
 }
 
 } // namespace
@@ -162,6 +174,7 @@ void SiteExporter::doRenderDocsStart() {
     FTitlesHtml.assign(count, QString());
     FFiles.assign(count, QString());
     FIndexPages.assign(count, SearchIndex::Page());
+    FBodies.assign(count, QByteArray());
     for (size_t node = 0; node < count; ++node) {
         std::unique_ptr<TTreeItemData> item = readDoc(FOutline.nodes()[node].id);
         QString title = item->title();
@@ -222,30 +235,24 @@ void SiteExporter::doRenderDocsLevelItem(int iddb) {
     writeTopic(iddb);
 }
 
-QString SiteExporter::linkTopics(const QString& html) const {
-    static const QString docLink = QStringLiteral("href=\"#doc");
-    qsizetype at = html.indexOf(docLink);
-    if (at < 0)
-        return html;
-    QString linked;
-    linked.reserve(html.size() + 64);
+void SiteExporter::appendLinkedBody(QByteArray& out, const QByteArray& body) const {
+    static constexpr QByteArrayView docLink = "href=\"#doc";
     qsizetype done = 0;
-    for (; at >= 0; at = html.indexOf(docLink, at + 1)) {
+    for (qsizetype at = body.indexOf(docLink); at >= 0; at = body.indexOf(docLink, at + 1)) {
         const qsizetype digits = at + docLink.size();
         qsizetype end = digits;
-        while (end < html.size() && html[end].isDigit() && end - digits < 10)
+        while (end < body.size() && body[end] >= '0' && body[end] <= '9' && end - digits < 10)
             ++end;
         bool isNumber = false;
-        const int id = QStringView(html).mid(digits, end - digits).toInt(&isNumber);
+        const int id = QByteArrayView(body).sliced(digits, end - digits).toInt(&isNumber);
         // Anything else (no such topic, a heading anchor) stays as the author wrote it.
-        if (!isNumber || end >= html.size() || html[end] != u'"' || FOutline.indexOf(id) < 0)
+        if (!isNumber || end >= body.size() || body[end] != '"' || FOutline.indexOf(id) < 0)
             continue;
-        linked += QStringView(html).mid(done, at - done);
-        linked += QStringLiteral("href=\"") + topicFileName(id) + QLatin1Char('"');
+        out += QByteArrayView(body).sliced(done, at - done);
+        out += "href=\"" + topicFileName(id).toLatin1() + '"';
         done = end + 1;
     }
-    linked += QStringView(html).mid(done);
-    return linked;
+    out += QByteArrayView(body).sliced(done);
 }
 
 void SiteExporter::writeTopic(int iddb) {
@@ -273,30 +280,42 @@ void SiteExporter::writeTopic(int iddb) {
         topic.bodyLanguage = FLanguages.front().code;
         topic.state = TopicState::Untranslated;
     }
-    topic.html = body;
-    FPageJobs->submit([this, node, topic] { writeTopicPage(node, topic); });
+    FPageJobs->submit([this, node, body = std::move(body), source] {
+        writeTopicPage(node, body);
+        // Every translation is checked against the digest of its source (kept by the item): made
+        // here beside the source pages, not one by one when the first translation asks for it.
+        if (source && FLanguages.size() > 1)
+            FSourceItems[static_cast<size_t>(node)]->sourceDigest();
+    });
 }
 
-void SiteExporter::writeTopicPage(int node, const Topic& topic) {
+void SiteExporter::writeTopicPage(int node, const QString& body) {
+    const Topic& topic = FTopics[static_cast<size_t>(node)];
     const QString& file = FFiles[static_cast<size_t>(node)];
     const SitePage page(FContext);
-    QString html = page.begin(SitePage::Kind::Topic, file, node);
+    QString before = page.begin(SitePage::Kind::Topic, file, node);
     if (topic.state != TopicState::Translated)
-        html += QStringLiteral("<p class=\"notice\" role=\"note\">") +
-                escapeHtml(topic.state == TopicState::Untranslated ? FContext.labels.untranslated
-                                                                   : FContext.labels.outdated) +
-                QStringLiteral("</p>\n");
-    html +=
+        before += QStringLiteral("<p class=\"notice\" role=\"note\">") +
+                  escapeHtml(topic.state == TopicState::Untranslated ? FContext.labels.untranslated
+                                                                     : FContext.labels.outdated) +
+                  QStringLiteral("</p>\n");
+    before +=
         QStringLiteral("<article class=\"topic\"") +
         (topic.bodyLanguage.isEmpty() ? QString()
                                       : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
-        QStringLiteral(">\n") + topicHeading(node, 1, topic) +
-        QStringLiteral("<div class=\"topic-body\">\n") + linkTopics(topic.html) +
-        QStringLiteral("</div>\n</article>\n");
-    html += page.end(SitePage::Kind::Topic, node);
-    writeSiteFile(sitePath(currentLanguage().folder + QLatin1Char('/') + file), html.toUtf8());
+        QStringLiteral(">\n") + topicHeading(node, 1, topic) + QStringLiteral("<div class=\"topic-body\">\n");
+    const QString after = QStringLiteral("</div>\n</article>\n") + page.end(SitePage::Kind::Topic, node);
+    // The body is converted once: the page and the print page share it.
+    QByteArray bodyUtf8 = body.toUtf8();
+    QByteArray html;
+    html.reserve(3 * (before.size() + after.size()) + bodyUtf8.size() + 256);
+    html += before.toUtf8();
+    appendLinkedBody(html, bodyUtf8);
+    html += after.toUtf8();
+    writeSiteFile(sitePath(currentLanguage().folder + QLatin1Char('/') + file), html);
+    FBodies[static_cast<size_t>(node)] = std::move(bodyUtf8);
     FIndexPages[static_cast<size_t>(node)] =
-        SearchIndex::preparePage(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(topic.html));
+        SearchIndex::preparePage(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(body));
 }
 
 QString SiteExporter::topicHeading(int node, int level, const Topic& topic) const {
@@ -315,39 +334,46 @@ void SiteExporter::doRenderGlobalEnd() {
     // The top page first: it is the one to open after the run.
     if (isDefaultLanguage())
         writeText(QStringLiteral("index.html"), SitePage::languageChoice(FContext), true);
-    writeLanguagePages();
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
+    writeLanguagePages();
 }
 
-QString SiteExporter::printPage() const {
+QByteArray SiteExporter::printPage() const {
     const SitePage page(FContext);
-    QString html = page.begin(SitePage::Kind::Print, QStringLiteral("print.html"), -1);
-    html += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
+    QString head = page.begin(SitePage::Kind::Print, QStringLiteral("print.html"), -1);
+    head += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
     if (!FContext.description.isEmpty())
-        html += QStringLiteral("<p class=\"description\">") + escapeHtml(FContext.description) +
+        head += QStringLiteral("<p class=\"description\">") + escapeHtml(FContext.description) +
                 QStringLiteral("</p>\n");
+    qsizetype size = 3 * head.size() + 4096;
+    for (const QByteArray& body : FBodies)
+        size += body.size() + 256;
+    QByteArray html;
+    html.reserve(size);
+    html += head.toUtf8();
     for (size_t node = 0; node < FTopics.size(); ++node) {
         const Topic& topic = FTopics[node];
-        html += QStringLiteral("<section class=\"print-topic\" id=\"doc") +
-                QString::number(FOutline.nodes()[node].id) + QLatin1Char('"') +
-                (topic.bodyLanguage.isEmpty()
-                     ? QString()
-                     : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
-                QStringLiteral(">\n") +
-                topicHeading(static_cast<int>(node), FOutline.nodes()[node].depth + 2, topic);
+        html += (QStringLiteral("<section class=\"print-topic\" id=\"doc") +
+                 QString::number(FOutline.nodes()[node].id) + QLatin1Char('"') +
+                 (topic.bodyLanguage.isEmpty()
+                      ? QString()
+                      : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
+                 QStringLiteral(">\n") +
+                 topicHeading(static_cast<int>(node), FOutline.nodes()[node].depth + 2, topic))
+                    .toUtf8();
         // Every topic is on this page: its "#docN" links stay links within it.
-        html += topic.html + QStringLiteral("</section>\n");
+        html += FBodies[node];
+        html += "</section>\n";
     }
-    html += page.end(SitePage::Kind::Print, -1);
+    html += page.end(SitePage::Kind::Print, -1).toUtf8();
     return html;
 }
 
 void SiteExporter::writeLanguagePages() {
     const QString folder = currentLanguage().folder + QLatin1Char('/');
     // The largest page of a language, built and written on a worker while the index is made here.
-    FPageJobs->submit([this, folder] {
-        writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage().toUtf8());
-    });
+    FPageJobs->submit(
+        [this, folder] { writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage()); });
     const SitePage page(FContext);
     writeBytes(folder + QStringLiteral("toc.js"), page.tocScript());
 
@@ -376,12 +402,21 @@ void SiteExporter::writeLanguagePages() {
     search += page.end(SitePage::Kind::Search, -1);
     writeText(folder + QStringLiteral("search.html"), search);
 
-    SearchIndex index;
-    for (SearchIndex::Page& entry : FIndexPages)
-        if (!entry.file.isEmpty()) // in reading order, each topic written once
-            index.add(std::move(entry));
-    writeBytes(folder + QStringLiteral("search-index.js"), index.script());
+    // The index is made and written while the next language's pages are; the run waits for it
+    // after the last language.
+    if (!FIndexJobs)
+        FIndexJobs = std::make_unique<PageJobs>();
+    FIndexJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
+                        pages = std::move(FIndexPages)]() mutable {
+        SearchIndex index;
+        for (SearchIndex::Page& entry : pages)
+            if (!entry.entry.isEmpty()) // in reading order, each topic written once
+                index.add(std::move(entry));
+        writeSiteFile(path, index.script());
+    });
     FPageJobs->wait();
+    if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(), [](bool written) { return written; }))
+        FIndexJobs->wait();
 }
 
 void SiteExporter::writeAssets() {

@@ -44,7 +44,6 @@ private:
     enum class TopicState { Translated, Untranslated, Outdated };
     struct Topic {
         bool written = false;
-        QString html;          // the body as written, its links to topics still "#docN"
         QString titleLanguage; // set when the title is the source's
         QString bodyLanguage;  // set when the body is the source's
         TopicState state = TopicState::Translated;
@@ -54,10 +53,10 @@ private:
     void prepareContext();
     void readTranslationBases();
     void writeTopic(int iddb);
-    // Writes the page of a topic around its body and prepares its search entry. Runs on a worker:
-    // reads only what stays unchanged while a language's topics are written, and writes only the
-    // node's own search entry.
-    void writeTopicPage(int node, const Topic& topic);
+    // Writes the page of a topic around its body (HTML, its links to topics still "#docN") and
+    // prepares its search entry. Runs on a worker: reads only what stays unchanged while a
+    // language's topics are written, and writes only the node's own body and search entry.
+    void writeTopicPage(int node, const QString& body);
     void writeLanguagePages();
     void writeAssets();
     // Writes a file of the site; listed pages (the top page and each language's home) go into
@@ -67,9 +66,9 @@ private:
     QString sitePath(const QString& relativePath) const;
     void makeFolderOf(const QString& relativePath);
     QString substitute(const QString& text, const TemplateVariables& variables);
-    // Links "#docN" of a topic body lead to topic N's page.
-    QString linkTopics(const QString& html) const;
-    QString printPage() const;
+    // Appends a topic body with its links "#docN" leading to topic N's page.
+    void appendLinkedBody(QByteArray& out, const QByteArray& body) const;
+    QByteArray printPage() const;
     QString topicHeading(int node, int level, const Topic& topic) const;
     const SiteLanguage& currentLanguage() const { return FLanguages[static_cast<size_t>(FLanguage)]; }
 
@@ -90,9 +89,11 @@ private:
     TemplateVariables FEscapedVariables;
     TemplateVariables FEscapedSourceVariables;
     std::vector<SearchIndex::Page> FIndexPages; // the search entry of every written topic, by node
+    std::vector<QByteArray> FBodies; // every written topic's body in UTF-8, links still "#docN", by node
     SiteContext FContext;
     PageText FWork;
     QSet<QString> FMadeFolders;
-    // Last, so that it goes first: its workers read the members above.
+    // Last, so that they go first: their workers read the members above.
     std::unique_ptr<PageJobs> FPageJobs;
+    std::unique_ptr<PageJobs> FIndexJobs; // the search index of each language, made beside the next one
 };
