@@ -54,6 +54,8 @@ TEST(HtmlToPlainText, keepsTheWordsApartAndDecodesEntities) {
     EXPECT_EQ(htmlToPlainText(text("<p>in<em>line</em> <code>a&lt;b</code></p>")), text("inline a<b"));
     EXPECT_EQ(htmlToPlainText(text("<p>a</p><script>var x = '<p>';</script><style>p{}</style>b")),
               text("a b"));
+    EXPECT_EQ(htmlToPlainText(text("<P>in<EM>line</EM></P><SCRIPT>x</SCRIPT><Strong>!</Strong>")),
+              text("inline !"));
     EXPECT_EQ(htmlToPlainText(text("unknown &bogus; and <unclosed")), text("unknown &bogus; and <unclosed"));
 }
 

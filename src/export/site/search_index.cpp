@@ -5,11 +5,30 @@
 #include <algorithm>
 #include <charconv>
 
+namespace {
+
+// At most the bytes appendJsonString writes for text (exactly, but for characters beyond 16 bits
+// and lone surrogates), so that a page's entry is held in no more memory than it needs.
+qsizetype jsonStringSize(QStringView text) {
+    qsizetype size = 2;
+    for (const QChar unit : text) {
+        const char16_t c = unit.unicode();
+        if (c < 0x80)
+            size += c >= 0x20 && c != u'"' && c != u'\\' ? 1 : c == u'"' || c == u'\\' || c == u'\n' ? 2 : 6;
+        else if (c < 0x800)
+            size += 2;
+        else
+            size += c == 0x2028 || c == 0x2029 ? 6 : 3;
+    }
+    return size;
+}
+
+} // namespace
+
 void appendJsonString(QByteArray& out, QStringView text) {
-    // Encoded straight into the end of out, sized for the worst case ("\u0001" for one unit) and
-    // cut to what was written.
+    // Encoded straight into the end of out, sized first and cut to what was written.
     const qsizetype start = out.size();
-    out.resize(start + 6 * text.size() + 2);
+    out.resize(start + jsonStringSize(text));
     char* const begin = out.data() + start;
     char* at = begin;
     const auto hex = [](unsigned digit) { return "0123456789abcdef"[digit & 0xF]; };
@@ -61,7 +80,7 @@ void appendJsonString(QByteArray& out, QStringView text) {
 
 SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& title, const QString& text) {
     Page page;
-    page.entry.reserve(3 * (file.size() + title.size() + text.size()) + 16);
+    page.entry.reserve(jsonStringSize(file) + jsonStringSize(title) + jsonStringSize(text) + 4);
     page.entry += '[';
     appendJsonString(page.entry, file);
     page.entry += ',';
@@ -73,7 +92,8 @@ SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& t
     const std::vector<QStringView> terms = searchTerms(page.folded);
     page.terms.reserve(terms.size());
     for (const QStringView term : terms)
-        page.terms.push_back({term.utf16() - QStringView(page.folded).utf16(), term.size(),
+        page.terms.push_back({static_cast<int>(term.utf16() - QStringView(page.folded).utf16()),
+                              static_cast<int>(term.size()),
                               hashOf(std::u16string_view(term.utf16(), static_cast<size_t>(term.size())))});
     return page;
 }

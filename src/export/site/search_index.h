@@ -18,8 +18,8 @@ public:
     // A page's entry with its text folded and split into terms: the costly part of adding a page,
     // which may be done on any thread.
     struct Term {
-        qsizetype start = 0; // in the page's folded text
-        qsizetype length = 0;
+        int start = 0; // in the page's folded text
+        int length = 0;
         size_t hash = 0; // worked out with the page, so that adding it to the index only looks it up
     };
     struct Page {

@@ -57,9 +57,8 @@ bool isCjk(char32_t c) {
            script == QChar::Script_Katakana;
 }
 
+// Beyond ASCII, which searchTerms tells apart itself.
 bool isWordCharacter(char32_t c) {
-    if (c < 0x80)
-        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
     return QChar::isLetterOrNumber(c) || QChar::isMark(c);
 }
 
@@ -153,6 +152,7 @@ QString foldForSearch(const QString& text) {
 
 std::vector<QStringView> searchTerms(const QString& foldedText) {
     std::vector<QStringView> terms;
+    terms.reserve(static_cast<size_t>(foldedText.size() / 4));
     const QStringView text(foldedText);
     qsizetype wordStart = -1;
     std::vector<qsizetype> run; // where each Chinese or Japanese character of the run starts
@@ -166,7 +166,30 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
             terms.push_back(text.mid(run[i], (i + 2 < run.size() ? run[i + 2] : end) - run[i]));
         run.clear();
     };
-    forEachCodePoint(foldedText, [&](char32_t c, qsizetype at) {
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; at < size;) {
+        const char16_t unit = units[at];
+        // Most folded text is ASCII: words of letters and digits between anything else.
+        if (unit < 0x80) {
+            if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') ||
+                (unit >= u'A' && unit <= u'Z')) {
+                if (!run.empty())
+                    endRun(at);
+                if (wordStart < 0)
+                    wordStart = at;
+            } else {
+                endWord(at);
+                if (!run.empty())
+                    endRun(at);
+            }
+            ++at;
+            continue;
+        }
+        char32_t c = unit;
+        qsizetype next = at + 1;
+        if (QChar::isHighSurrogate(unit) && next < size && QChar::isLowSurrogate(units[next]))
+            c = QChar::surrogateToUcs4(unit, units[next++]);
         if (isCjk(c)) {
             endWord(at);
             run.push_back(at);
@@ -178,26 +201,22 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
             endWord(at);
             endRun(at);
         }
-    });
-    endWord(text.size());
-    endRun(text.size());
+        at = next;
+    }
+    endWord(size);
+    endRun(size);
     return terms;
 }
 
 namespace {
 
-// Inline elements leave no space where they start or end ("in<em>line</em>" is one word).
-bool isInlineTag(QStringView name) {
+// Inline elements leave no space where they start or end ("in<em>line</em>" is one word). name is
+// in lower case.
+bool isInlineTag(std::u16string_view name) {
     static constexpr std::u16string_view names[] = {
         u"a", u"abbr", u"b",     u"code", u"del",    u"em",  u"i",   u"ins", u"kbd", u"mark", u"q",
         u"s", u"samp", u"small", u"span", u"strong", u"sub", u"sup", u"u",   u"var", u"img"};
-    if (name.isEmpty() || name.size() > 6)
-        return false;
-    char16_t lower[6];
-    for (qsizetype i = 0; i < name.size(); ++i)
-        lower[i] = name[i].toLower().unicode();
-    const std::u16string_view wanted(lower, static_cast<size_t>(name.size()));
-    return std::find(std::begin(names), std::end(names), wanted) != std::end(names);
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 // The character an entity at text[start] ("&...;") stands for (0 when it is not one we know),
@@ -258,8 +277,9 @@ QString htmlToPlainText(const QString& html) {
     while (i < size) {
         const char16_t c = source[i].unicode();
         if (c == u'<') {
-            const qsizetype close = source.indexOf(QLatin1Char('>'), i);
-            if (close < 0) {
+            const char16_t* const units = source.utf16();
+            const qsizetype close = std::find(units + i, units + size, u'>') - units;
+            if (close == size) {
                 for (; i < size; ++i)
                     put(source[i].unicode());
                 break;
@@ -270,11 +290,17 @@ QString htmlToPlainText(const QString& html) {
             qsizetype nameEnd = nameStart;
             while (nameEnd < close && source[nameEnd].isLetterOrNumber())
                 ++nameEnd;
-            const QStringView name = source.mid(nameStart, nameEnd - nameStart);
-            if (source[i + 1] != u'/' && (name.compare(u"script", Qt::CaseInsensitive) == 0 ||
-                                          name.compare(u"style", Qt::CaseInsensitive) == 0)) {
+            // The names looked for are short and ASCII: a longer one is none of them.
+            char16_t lower[6];
+            const qsizetype nameSize = nameEnd - nameStart <= 6 ? nameEnd - nameStart : 0;
+            for (qsizetype k = 0; k < nameSize; ++k) {
+                const char16_t unit = units[nameStart + k];
+                lower[k] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+            }
+            const std::u16string_view name(lower, static_cast<size_t>(nameSize));
+            if (source[i + 1] != u'/' && (name == u"script" || name == u"style")) {
                 const qsizetype end =
-                    html.indexOf(QStringLiteral("</") + name.toString(), close, Qt::CaseInsensitive);
+                    html.indexOf(QStringLiteral("</") + QStringView(name), close, Qt::CaseInsensitive);
                 i = end < 0 ? size : end;
                 continue;
             }

@@ -214,6 +214,7 @@ void SiteExporter::prepareContext() {
     FContext.titlesHtml = &FTitlesHtml;
     FContext.files = &FFiles;
     FContext.projectTitle = templateVariables.value(QStringLiteral("PROJECT_TITLE"));
+    FContext.projectTitleHtml = escapeHtml(FContext.projectTitle);
     FContext.description = templateVariables.value(QStringLiteral("PROJECT_DESCR"));
     FContext.copyright = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
     // Plain text here: the footer escapes it for the link and for its text.
@@ -224,6 +225,7 @@ void SiteExporter::prepareContext() {
                            : dark                                 ? QStringLiteral("dark")
                                                                   : QStringLiteral("light");
     FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
+    FContext.labelsHtml = FContext.labels.escaped();
     FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
 }
 
@@ -305,8 +307,10 @@ void SiteExporter::writeTopicPage(int node, const QString& body) {
                                       : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
         QStringLiteral(">\n") + topicHeading(node, 1, topic) + QStringLiteral("<div class=\"topic-body\">\n");
     const QString after = QStringLiteral("</div>\n</article>\n") + page.end(SitePage::Kind::Topic, node);
-    // The body is converted once: the page and the print page share it.
+    // The body is converted once: the page and the print page share it. Kept until the print page
+    // is made, so only as large as it is (a conversion makes room for three bytes a character).
     QByteArray bodyUtf8 = body.toUtf8();
+    bodyUtf8.squeeze();
     QByteArray html;
     html.reserve(3 * (before.size() + after.size()) + bodyUtf8.size() + 256);
     html += before.toUtf8();

@@ -95,6 +95,18 @@ SiteLabels SiteLabels::forLanguage(const QString& code) {
             "The search index is missing."};
 }
 
+SiteLabels SiteLabels::escaped() const {
+    SiteLabels html;
+    for (QString SiteLabels::*label :
+         {&SiteLabels::skipToContent, &SiteLabels::contents, &SiteLabels::search,
+          &SiteLabels::searchPlaceholder, &SiteLabels::languages, &SiteLabels::previous, &SiteLabels::next,
+          &SiteLabels::home, &SiteLabels::printAll, &SiteLabels::untranslated, &SiteLabels::outdated,
+          &SiteLabels::noScript, &SiteLabels::resultsFound, &SiteLabels::noResults, &SiteLabels::typeToSearch,
+          &SiteLabels::indexMissing})
+        html.*label = escapeHtml(this->*label);
+    return html;
+}
+
 const SiteLanguage& SitePage::language() const {
     return (*FContext.languages)[static_cast<size_t>(FContext.language)];
 }
@@ -119,7 +131,7 @@ QString SitePage::begin(Kind kind, const QString& file, int current) const {
         : kind == Kind::Print      ? FContext.projectTitle
                                    : title(current) + QStringLiteral(" - ") + FContext.projectTitle;
     QString html;
-    html.reserve(16 * 1024);
+    html.reserve(4096);
     html += QStringLiteral("<!DOCTYPE html>\n<html") + attribute("lang", lang.code) +
             attribute("dir", lang.rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")) +
             QStringLiteral(">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -136,7 +148,7 @@ QString SitePage::begin(Kind kind, const QString& file, int current) const {
         html += QStringLiteral("<script src=\"toc.js\" defer></script>\n");
     html += QStringLiteral("<script src=\"../assets/site.js\" defer></script>\n</head>\n<body>\n"
                            "<a class=\"skip-link\" href=\"#main\">") +
-            escapeHtml(FContext.labels.skipToContent) + QStringLiteral("</a>\n");
+            FContext.labelsHtml.skipToContent + QStringLiteral("</a>\n");
     html += header(kind, file);
     html += QStringLiteral("<div class=\"page\">\n");
     if (kind != Kind::Print)
@@ -156,23 +168,21 @@ QString SitePage::end(Kind kind, int current) const {
 }
 
 QString SitePage::header(Kind kind, const QString& file) const {
-    const SiteLabels& labels = FContext.labels;
     QString html = QStringLiteral("<header class=\"site-header\">\n");
     if (kind != Kind::Print)
         html += QStringLiteral("<a class=\"menu-button\" href=\"#sidebar\" aria-controls=\"sidebar\" "
                                "aria-expanded=\"false\">") +
-                escapeHtml(labels.contents) + QStringLiteral("</a>\n");
-    html += QStringLiteral("<a class=\"site-title\" href=\"index.html\">") +
-            escapeHtml(FContext.projectTitle) +
+                FContext.labelsHtml.contents + QStringLiteral("</a>\n");
+    html += QStringLiteral("<a class=\"site-title\" href=\"index.html\">") + FContext.projectTitleHtml +
             QStringLiteral("</a>\n<form class=\"search-form\" action=\"search.html\" method=\"get\" "
                            "role=\"search\">\n<input type=\"search\" name=\"q\"") +
-            attribute("placeholder", escapeHtml(labels.searchPlaceholder)) +
-            attribute("aria-label", escapeHtml(labels.search)) +
+            attribute("placeholder", FContext.labelsHtml.searchPlaceholder) +
+            attribute("aria-label", FContext.labelsHtml.search) +
             QStringLiteral(" autocomplete=\"off\" class=\"search-box\">\n</form>\n");
     const std::vector<SiteLanguage>& languages = *FContext.languages;
     if (FContext.languageSwitcher && languages.size() > 1) {
         html += QStringLiteral("<details class=\"language-menu\">\n<summary") +
-                attribute("aria-label", escapeHtml(labels.languages)) + QLatin1Char('>') +
+                attribute("aria-label", FContext.labelsHtml.languages) + QLatin1Char('>') +
                 escapeHtml(language().name) + QStringLiteral("</summary>\n<ul>\n");
         for (size_t i = 0; i < languages.size(); ++i) {
             const SiteLanguage& other = languages[i];
@@ -192,9 +202,9 @@ QString SitePage::header(Kind kind, const QString& file) const {
 QString SitePage::sidebar(int current) const {
     // Filled by site.js from toc.js; without script the reader gets the contents page instead.
     return QStringLiteral("<nav id=\"sidebar\" class=\"sidebar\"") +
-           attribute("aria-label", escapeHtml(FContext.labels.contents)) +
+           attribute("aria-label", FContext.labelsHtml.contents) +
            (current >= 0 ? attribute("data-current", topicFile(current)) : QString()) +
-           QStringLiteral(">\n<noscript><p><a href=\"index.html\">") + escapeHtml(FContext.labels.contents) +
+           QStringLiteral(">\n<noscript><p><a href=\"index.html\">") + FContext.labelsHtml.contents +
            QStringLiteral("</a></p></noscript>\n</nav>\n");
 }
 
@@ -242,7 +252,7 @@ QString SitePage::breadcrumbs(int current) const {
         path.insert(path.begin(), at);
     QString html = QStringLiteral("<nav class=\"breadcrumbs\" aria-label=\"Breadcrumbs\">\n<ol>\n<li><a "
                                   "href=\"index.html\">") +
-                   escapeHtml(FContext.projectTitle) + QStringLiteral("</a></li>\n");
+                   FContext.projectTitleHtml + QStringLiteral("</a></li>\n");
     for (const int node : path)
         html += QStringLiteral("<li><a") + attribute("href", topicFile(node)) + QLatin1Char('>') +
                 titleHtml(node) + QStringLiteral("</a></li>\n");
@@ -262,13 +272,13 @@ QString SitePage::pager(int current) const {
     if (current >= 0)
         html += QStringLiteral("<a class=\"pager-previous\" rel=\"prev\"") +
                 attribute("href", previous >= 0 ? topicFile(previous) : QStringLiteral("index.html")) +
-                QStringLiteral("><span class=\"pager-label\">") + escapeHtml(FContext.labels.previous) +
+                QStringLiteral("><span class=\"pager-label\">") + FContext.labelsHtml.previous +
                 QStringLiteral("</span> <span class=\"pager-title\">") +
-                (previous >= 0 ? titleHtml(previous) : escapeHtml(FContext.projectTitle)) +
+                (previous >= 0 ? titleHtml(previous) : FContext.projectTitleHtml) +
                 QStringLiteral("</span></a>\n");
     if (next < count)
         html += QStringLiteral("<a class=\"pager-next\" rel=\"next\"") + attribute("href", topicFile(next)) +
-                QStringLiteral("><span class=\"pager-label\">") + escapeHtml(FContext.labels.next) +
+                QStringLiteral("><span class=\"pager-label\">") + FContext.labelsHtml.next +
                 QStringLiteral("</span> <span class=\"pager-title\">") + titleHtml(next) +
                 QStringLiteral("</span></a>\n");
     html += QStringLiteral("</nav>\n");
@@ -289,7 +299,7 @@ QString SitePage::footer() const {
                     escapeHtml(FContext.url) + QStringLiteral("</a>");
         html += QStringLiteral("</p>\n");
     }
-    html += QStringLiteral("<p><a href=\"print.html\">") + escapeHtml(FContext.labels.printAll) +
+    html += QStringLiteral("<p><a href=\"print.html\">") + FContext.labelsHtml.printAll +
             QStringLiteral("</a></p>\n</footer>\n");
     return html;
 }

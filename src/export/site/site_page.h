@@ -23,6 +23,8 @@ struct SiteLabels {
     QString skipToContent, contents, search, searchPlaceholder, languages, previous, next, home, printAll,
         untranslated, outdated, noScript, resultsFound, noResults, typeToSearch, indexMissing;
     static SiteLabels forLanguage(const QString& code);
+    // The same words escaped for HTML.
+    SiteLabels escaped() const;
 };
 
 // One language of one run: what every page of that language shares.
@@ -34,12 +36,14 @@ struct SiteContext {
     const std::vector<QString>* titlesHtml = nullptr; // the same, escaped
     const std::vector<QString>* files = nullptr;      // the page of every outline node
     QString projectTitle;
+    QString projectTitleHtml; // escaped once for the many pages that show it
     QString description;
     QString copyright;
     QString url;         // empty unless an http, https or mailto address
     QString colorScheme; // "light", "dark" or "light dark"
     bool languageSwitcher = true;
     SiteLabels labels;
+    SiteLabels labelsHtml; // escaped once for the many pages that show them
 };
 
 // The head's security policy: nothing but the site's own script files run, no inline script or
