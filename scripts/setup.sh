@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libmd4c-dev libmd4c-html0-dev libcmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
-  chromium tidy translate-toolkit gettext qt6-documentation-tools
+  chromium tidy translate-toolkit gettext qt6-documentation-tools shared-mime-info
 )
 
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi

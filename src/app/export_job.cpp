@@ -1,6 +1,7 @@
 #include "app/export_job.h"
 
 #include "content/content_session.h"
+#include "content/translation_gaps.h"
 #include "export/base_exporter.h"
 #include "export/export_error.h"
 #include "export/site/make_exporter.h"
@@ -10,6 +11,7 @@
 #include "settings/message_sink.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -23,8 +25,13 @@ public:
     ForwardedMessages(ExportJob& job, const QString& snapshot, const QString& projectFilename)
         : FJob(job), FSnapshot(snapshot), FProjectFilename(projectFilename) {}
     void showMessage(const QString& text) override {
-        emit FJob.message(QString(text).replace(FSnapshot, FProjectFilename));
+        const QString shown = QString(text).replace(FSnapshot, FProjectFilename);
+        warnings << shown;
+        emit FJob.message(shown);
     }
+
+    // Every message heard, for the report.
+    QStringList warnings;
 
 private:
     ExportJob& FJob;
@@ -61,11 +68,16 @@ void ExportJob::run() {
     QString error;
     QString previewPage;
     ForwardedMessages messages(*this, FSnapshot, FProjectFilename);
+    QElapsedTimer clock;
+    clock.start();
+    FReport.folder = includeTrailingBackslash(FData.FolderExport());
     try {
         // The worker's own session over the snapshot: its connection never leaves this thread.
         ContentSession session(&messages);
         if (session.openDocument(FSnapshot)) {
-            QDir().mkpath(includeTrailingBackslash(FData.FolderExport()));
+            for (const TranslationGap& gap : translationGaps(session.tree(), session.database()))
+                FReport.warnings << gap.text();
+            QDir().mkpath(FReport.folder);
             const std::unique_ptr<TBaseExporter> exporter =
                 makeExporter(session.tree(), FData, session.database());
             exporter->setProjectFilename(FProjectFilename);
@@ -83,6 +95,8 @@ void ExportJob::run() {
             });
             completed = exporter->generateHTML();
             previewPage = exporter->filenameForPreview();
+            FReport.pages = exporter->pageCount();
+            FReport.images = exporter->imageCount();
         }
     } catch (const DatabaseError& failure) {
         error = failure.message();
@@ -91,5 +105,8 @@ void ExportJob::run() {
     } catch (...) {
         error = QStringLiteral("Unexpected error.");
     }
+    FReport.firstPage = previewPage;
+    FReport.milliseconds = clock.elapsed();
+    FReport.warnings << messages.warnings;
     emit finished(completed, error.replace(FSnapshot, FProjectFilename), previewPage);
 }

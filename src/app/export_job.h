@@ -9,11 +9,24 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
 #include <memory>
 
 class QThread;
+
+// What a run did, for the summary shown after it.
+struct ExportReport {
+    QString folder;
+    // The first page written, the one to open in a browser; empty when none was.
+    QString firstPage;
+    int pages = 0;
+    int images = 0;
+    qint64 milliseconds = 0;
+    // The languages not fully translated, then the run's own warnings in the order they came.
+    QStringList warnings;
+};
 
 class ExportJob : public QObject {
     Q_OBJECT
@@ -26,6 +39,8 @@ public:
     ~ExportJob() override;
 
     void start();
+    // Filled by the run; complete once finished has been emitted.
+    const ExportReport& report() const { return FReport; }
     void cancel() { FCancelled = true; }
     bool isCancelled() const { return FCancelled; }
 
@@ -33,7 +48,7 @@ signals:
     // After every topic body: the topics done over all languages, their total and what is
     // being exported, such as "Exporting German: 3 of 10".
     void progressed(int done, int total, const QString& label);
-    // A warning that does not stop the run.
+    // A warning that does not stop the run; the report lists it too.
     void message(const QString& text);
     // Once, at the end. completed: the run went to its end; error: why it stopped, empty when it
     // did not fail; previewPage: the first page written, empty when none was.
@@ -46,6 +61,7 @@ private:
     QString FSnapshot;
     QString FProjectFilename;
     TExportData FData;
+    ExportReport FReport;
     std::atomic<bool> FCancelled = false;
     QThread* FThread = nullptr;
 };

@@ -95,7 +95,8 @@ int FindInProjectDialog::search() {
         const ProjectSearchHit& hit = FHits[i];
         topics.insert(hit.id);
         auto* row = new QTreeWidgetItem(
-            {hit.title, hit.language, QString::number(hit.match.line), hit.match.lineText.trimmed()});
+            {hit.title, hit.language, hit.inTitle ? QStringLiteral("title") : QString::number(hit.match.line),
+             hit.match.lineText.trimmed()});
         row->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         rows.append(row);

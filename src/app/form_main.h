@@ -51,7 +51,7 @@ public:
     ~TFormMain() override;
 
     // Hooks for the dialogs that come with their own windows; each may stay empty.
-    // Fills the properties of a new project; false when cancelled.
+    // Fills the properties of a new project, starting from those given; false when cancelled.
     std::function<bool(TDocumentProperties&)> askNewDocument;
     // Fills the export choices, given the project file; false when cancelled. Unset: the defaults.
     std::function<bool(TExportData&, const QString& projectFilename)> askExportData;

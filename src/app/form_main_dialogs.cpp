@@ -10,6 +10,8 @@
 #include "app/dialogs/form_new_document.h"
 #include "app/editor/auto_format_helper.h"
 #include "check/check_report_text.h"
+#include "content/translation_gaps.h"
+#include "export/export_choices.h"
 #include "project/project_rows.h"
 #include "settings/app_paths.h"
 #include "settings/engine_options.h"
@@ -20,6 +22,7 @@
 bool TFormMain::runNewDocumentDialog(TDocumentProperties& properties) {
     TFormNewDocument dialog(dialogs(), this);
     dialog.formDefaultFolder(FOptions->readString(QStringLiteral("folder-docs"), getDocumentsFolder(false)));
+    dialog.setDocumentProperties(properties);
     if (dialogs().execDialog(dialog) != QDialog::Accepted)
         return false;
     properties = dialog.DocumentProperties();
@@ -29,9 +32,21 @@ bool TFormMain::runNewDocumentDialog(TDocumentProperties& properties) {
 bool TFormMain::runExportDialog(TExportData& data, const QString& projectFilename) {
     TFormExport dialog(dialogs(), this);
     dialog.setupForm(QFileInfo(projectFilename).fileName());
+    if (isDocumentOpened()) {
+        // A translation typed but not yet stored counts.
+        saveCurrentItem(true, true);
+        dialog.setChoices(readExportChoices(FSession->projectOptions()));
+        QStringList gaps;
+        for (const TranslationGap& gap : translationGaps(FSession->tree(), FSession->database()))
+            gaps << gap.text();
+        dialog.setTranslationGaps(gaps);
+    }
     if (dialogs().execDialog(dialog) != QDialog::Accepted)
         return false;
     data = dialog.ExportData();
+    // The next export of this project starts from these choices.
+    if (isDocumentOpened() && storeExportChoices(FSession->projectOptions(), dialog.choices()))
+        FSession->setProjectModified(true);
     return true;
 }
 

@@ -38,6 +38,15 @@ FindInProjectDialog& TFormMain::findInProjectWindow() {
             [this](const ProjectSearchHit& hit) {
                 if (!isDocumentOpened() || !selectItemById(hit.id))
                     return;
+                activateWindow();
+                if (hit.inTitle) {
+                    QLineEdit* title = hit.translation ? edTitleTranslate : edTitle;
+                    const int end = static_cast<int>(title->text().size());
+                    title->setSelection(std::min(hit.match.position, end),
+                                        std::min(hit.match.length, end - std::min(hit.match.position, end)));
+                    title->setFocus();
+                    return;
+                }
                 QPlainTextEdit* editor = hit.translation ? edValueTranslate : edValue;
                 // The text may have changed since the search; the cursor stays inside it.
                 const int last = editor->document()->characterCount() - 1;

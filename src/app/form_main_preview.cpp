@@ -5,6 +5,7 @@
 #include "app/app_resources.h"
 #include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
+#include "app/dialogs/export_summary_dialog.h"
 #include "app/editor/editor_adapters.h"
 #include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
@@ -143,12 +144,13 @@ void TFormMain::startExport(const TExportData& data) {
         progress->setLabelText(label);
     });
     connect(progress, &QProgressDialog::canceled, FExport, &ExportJob::cancel);
-    connect(FExport, &ExportJob::message, this, &TFormMain::showMessage);
     const bool showPages = data.ShowAfterExport();
+    // The run's warnings wait for its summary rather than interrupting it.
     connect(FExport, &ExportJob::finished, this,
             [this, progress, showPages](bool completed, const QString& error, const QString& previewPage) {
                 progress->close();
                 progress->deleteLater();
+                const ExportReport report = FExport->report();
                 FExport->deleteLater();
                 FExport = nullptr;
                 if (!error.isEmpty())
@@ -156,6 +158,10 @@ void TFormMain::startExport(const TExportData& data) {
                 if (completed && showPages && FServices.openUrl)
                     FServices.openUrl(QUrl::fromLocalFile(previewPage));
                 emit exportFinished(completed);
+                if (completed) {
+                    ExportSummaryDialog summary(report, FServices.openUrl, this);
+                    dialogs().execDialog(summary);
+                }
             });
     progress->show();
     emit exportStarted(FExport);

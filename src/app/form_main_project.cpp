@@ -19,22 +19,20 @@
 void TFormMain::actNewExecute() {
     if (!askNewDocument)
         return;
+    // A creation that fails brings the dialog back with everything typed.
     TDocumentProperties properties;
-    if (!askNewDocument(properties))
-        return;
-    const QString folder = FOptions->readString(QStringLiteral("folder-docs"), getDocumentsFolder(false));
-    const QString filename = ProjectSession::resolveNewFilename(properties.Filename(), folder);
-    if (QFileInfo::exists(filename)) {
-        showMessage(QStringLiteral("File exists! Please choose new filename."));
+    while (askNewDocument(properties)) {
+        const QString folder = FOptions->readString(QStringLiteral("folder-docs"), getDocumentsFolder(false));
+        const QString filename = ProjectSession::resolveNewFilename(properties.Filename(), folder);
+        if (!closeProjectAsking())
+            return;
+        if (!FSession->createDocument(properties, folder))
+            continue;
+        FOptions->saveString(QStringLiteral("folder-docs"),
+                             QFileInfo(filename).absolutePath() + QLatin1Char('/'));
+        openDocument(filename);
         return;
     }
-    if (!closeProjectAsking())
-        return;
-    if (!FSession->createDocument(properties, folder))
-        return;
-    FOptions->saveString(QStringLiteral("folder-docs"),
-                         QFileInfo(filename).absolutePath() + QLatin1Char('/'));
-    openDocument(filename);
 }
 
 void TFormMain::actOpenExecute() {

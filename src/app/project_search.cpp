@@ -38,12 +38,12 @@ std::vector<SearchedText> projectTexts(ContentSession& session, int idLanguageTr
         const auto source = sources.constFind(data->id());
         if (source == sources.constEnd())
             continue;
-        result.push_back({data->id(), false, source->first, sourceLanguage, source->second});
+        result.push_back({data->id(), false, source->first, sourceLanguage, source->second, source->first});
         const auto translation = translations.constFind(data->id());
         if (translation != translations.constEnd())
             result.push_back({data->id(), true,
                               translation->title.isEmpty() ? source->first : translation->title,
-                              translationLanguage, translation->value});
+                              translationLanguage, translation->value, translation->title});
     }
     return result;
 }
@@ -52,8 +52,11 @@ std::vector<ProjectSearchHit> searchTexts(const std::vector<SearchedText>& texts
                                           QTextDocument::FindFlags flags) {
     std::vector<ProjectSearchHit> result;
     QTextDocument scratch;
-    for (const SearchedText& text : texts)
+    for (const SearchedText& text : texts) {
+        for (TextMatch& match : textMatches(scratch, text.storedTitle, what, flags))
+            result.push_back({text.id, text.translation, text.title, text.language, true, std::move(match)});
         for (TextMatch& match : textMatches(scratch, text.value, what, flags))
-            result.push_back({text.id, text.translation, text.title, text.language, std::move(match)});
+            result.push_back({text.id, text.translation, text.title, text.language, false, std::move(match)});
+    }
     return result;
 }

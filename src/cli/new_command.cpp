@@ -36,10 +36,13 @@ int runNewCommand(const QStringList& args) {
         return exitUsage;
     }
     const bool languageKnown = isNumber && TLanguageLibrary::isKnownLanguage(language);
-    const QString invalid =
-        documentPropertiesError(title, description, languageKnown, line->positional().first());
-    if (!invalid.isEmpty()) {
-        printError(trimLowChars(invalid));
+    const std::vector<DocumentPropertyProblem> problems =
+        documentPropertiesProblems(title, description, languageKnown, line->positional().first());
+    if (!problems.empty()) {
+        QStringList lines;
+        for (const DocumentPropertyProblem& problem : problems)
+            lines << problem.message;
+        printError(lines.join(QLatin1Char('\n')));
         return exitFailure;
     }
 

@@ -145,8 +145,22 @@ std::vector<TLanguageItem> ContentSession::projectLanguages() {
     return readLanguages(database().languages());
 }
 
+QString ContentSession::addProjectLanguageRefusal(int idLanguage) {
+    if (!isDocumentOpened())
+        return QStringLiteral("No project is open.");
+    if (!TLanguageLibrary::isKnownLanguage(idLanguage))
+        return QStringLiteral("Unknown language: ") + QString::number(idLanguage);
+    const QString title = TLanguageItem(TLanguageLibrary().findLanguage(idLanguage)).getFullTitle();
+    if (idLanguage == idLanguageSource())
+        return title + QStringLiteral(" is the source language of this project.");
+    for (const TLanguageItem& language : projectLanguages())
+        if (language.idLanguage() == idLanguage)
+            return title + QStringLiteral(" is already a language of this project.");
+    return {};
+}
+
 bool ContentSession::addProjectLanguage(int idLanguage) {
-    if (!isDocumentOpened() || !TLanguageLibrary::isKnownLanguage(idLanguage))
+    if (!addProjectLanguageRefusal(idLanguage).isEmpty())
         return false;
     database().languages().insert(idLanguage);
     setProjectModified(true);

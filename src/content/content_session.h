@@ -88,10 +88,13 @@ public:
     // translation to mark (or the record cannot be written while damaged).
     bool markCurrentTranslationCurrent();
 
-    // The project's further languages. Adding an id the built-in table does not know, or any
-    // change without an open project, is refused (false). Changes mark the project modified and
-    // are announced by languagesChanged.
+    // The project's further languages. Adding an id the built-in table does not know, a language
+    // the project has already (source or further), or any change without an open project, is
+    // refused (false). Changes mark the project modified and are announced by languagesChanged.
     std::vector<TLanguageItem> projectLanguages();
+    // Why the language cannot be added ("German (Germany) is already a language of this
+    // project."); empty when it can.
+    QString addProjectLanguageRefusal(int idLanguage);
     bool addProjectLanguage(int idLanguage);
     bool deleteProjectLanguage(int idLanguage);
 

@@ -4,6 +4,11 @@
 
 #include <QHash>
 
+bool isCompleteTranslation(const TranslationRecord& row) {
+    return (row.idType == idTypeDocument || row.idType == idTypeVariable) && hasVisibleText(row.title) &&
+           hasVisibleText(row.value);
+}
+
 void TTranslationScanner::readTranslation(const TranslationRepository& translations, int idLanguage) {
     // Read first, so a failing read leaves the marks as they were.
     const std::vector<TranslationRecord> rows = translations.forLanguage(idLanguage);
@@ -20,6 +25,6 @@ void TTranslationScanner::readTranslation(const TranslationRepository& translati
         if (row.idType != idTypeDocument && row.idType != idTypeVariable)
             continue;
         if (TTreeItemData* data = itemsById.value(row.idOwner, nullptr))
-            data->setTranslated(hasVisibleText(row.title) && hasVisibleText(row.value));
+            data->setTranslated(isCompleteTranslation(row));
     }
 }

@@ -4,6 +4,11 @@
 #include "content/content_tree.h"
 
 class TranslationRepository;
+struct TranslationRecord;
+
+// Whether a translation row counts as translated: a document or variable row whose title and
+// text both hold visible characters.
+bool isCompleteTranslation(const TranslationRecord& row);
 
 class TTranslationScanner {
 public:

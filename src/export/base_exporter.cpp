@@ -250,6 +250,7 @@ void TBaseExporter::recordWrittenPage(const QString& path) {
     if (FfilenameForPreview.isEmpty())
         FfilenameForPreview = path;
     FWrittenPages << path;
+    ++FPageCount;
 }
 
 QString TBaseExporter::renderDocValue(const QString& text) {

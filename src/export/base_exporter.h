@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     void setMessageSink(MessageSink* messages) { FMessages = messages; }
     // The pages written by the run, in order.
     const QStringList& writtenPages() const { return FWrittenPages; }
+    // How many pages the run wrote, the listed ones and those a format writes beside them.
+    int pageCount() const { return FPageCount; }
+    // How many images the run put into the export's images folder.
+    int imageCount() const { return FImages.imagesInPlace(); }
 
     // The whole run. False when the progress callback stopped it; errors throw (ExportError,
     // DatabaseError) after the pages written so far.
@@ -104,6 +109,8 @@ protected:
     virtual void saveCurrentLanguage() = 0;
     // Adds a written file to writtenPages(); the first one becomes filenameForPreview().
     void recordWrittenPage(const QString& path);
+    // Counts a page that is not listed in writtenPages(); safe from the format's page workers.
+    void countUnlistedPage() { ++FPageCount; }
     // The sink for warnings that do not stop the run; may be null.
     MessageSink* messages() const { return FMessages; }
     // The HTML of one topic text through the topic pipeline, its images copied into the export.
@@ -145,6 +152,7 @@ private:
     ExportProgress FProgressState;
     MessageSink* FMessages = nullptr;
     QStringList FWrittenPages;
+    std::atomic<int> FPageCount = 0;
     int FLanguagePosition = 0;
     // Title and text of every row of the language being exported, by row id; read once per language.
     QHash<int, std::pair<QString, QString>> FDocRows;

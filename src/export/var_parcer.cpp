@@ -61,8 +61,10 @@ void TVarParcer::copyImage(int id, const QString& stored, const QString& destina
     const QFileInfo destinationInfo(destination);
     // An image registered from an earlier export's folder is that copy itself: keep it.
     if (sourceInfo.exists() && destinationInfo.exists() &&
-        sourceInfo.canonicalFilePath() == destinationInfo.canonicalFilePath())
+        sourceInfo.canonicalFilePath() == destinationInfo.canonicalFilePath()) {
+        FCache->countInPlace();
         return;
+    }
     QDir().mkpath(destinationInfo.absolutePath());
     if (destinationInfo.exists() || destinationInfo.isSymLink()) {
         QFile old(destination);
@@ -71,6 +73,8 @@ void TVarParcer::copyImage(int id, const QString& stored, const QString& destina
                               old.errorString() + QLatin1Char(')'));
     }
     const std::optional<QString> skipped = copyImageFile(source, destination);
+    if (!skipped)
+        FCache->countInPlace();
     if (skipped && FMessages)
         FMessages->showMessage(
             QStringLiteral("Image %1 not copied: %2 (%3)").arg(QString::number(id), source, *skipped));

@@ -19,9 +19,13 @@ public:
     std::optional<QString> filename(const ImageRepository& images, int id);
     // Records that id was copied in this run; false when it already was.
     bool markCopied(int id) { return !FCopied.contains(id) && (FCopied.insert(id), true); }
+    // The images that are in the export's images folder after this run, skipped ones left out.
+    int imagesInPlace() const { return FInPlace; }
+    void countInPlace() { ++FInPlace; }
 
 private:
     bool FLoaded = false;
+    int FInPlace = 0;
     QHash<int, QString> FFilenames;
     QSet<int> FCopied;
 };

@@ -2,16 +2,18 @@
 
 #include "settings/text_utils.h"
 
-QString documentPropertiesError(const QString& title, const QString& description, bool languageChosen,
-                                const QString& filename) {
-    QString message;
+std::vector<DocumentPropertyProblem> documentPropertiesProblems(const QString& title,
+                                                                const QString& description,
+                                                                bool languageChosen,
+                                                                const QString& filename) {
+    std::vector<DocumentPropertyProblem> problems;
     if (trimLowChars(title).isEmpty())
-        message = QStringLiteral("Empty title.");
+        problems.push_back({DocumentField::Title, QStringLiteral("Empty title.")});
     if (trimLowChars(description).isEmpty())
-        message = QStringLiteral(" Empty description.");
+        problems.push_back({DocumentField::Description, QStringLiteral("Empty description.")});
     if (!languageChosen)
-        message = QStringLiteral(" No default language.");
+        problems.push_back({DocumentField::DefaultLanguage, QStringLiteral("No default language.")});
     if (trimLowChars(filename).isEmpty())
-        message = QStringLiteral(" Empty filename.");
-    return message;
+        problems.push_back({DocumentField::Filename, QStringLiteral("Empty filename.")});
+    return problems;
 }

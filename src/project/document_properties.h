@@ -3,6 +3,7 @@
 // the creation of the project file.
 
 #include <QString>
+#include <vector>
 
 class TDocumentProperties {
 public:
@@ -28,9 +29,16 @@ private:
     QString FFilename;
 };
 
-// Checks the fields of a new project in the order title, description, default language, file
-// name; each failing check replaces the message, so the last failing check's text is returned
-// ("Empty title.", " Empty description.", " No default language.", " Empty filename."). Empty when
-// every check passes.
-QString documentPropertiesError(const QString& title, const QString& description, bool languageChosen,
-                                const QString& filename);
+enum class DocumentField { Title, Description, DefaultLanguage, Filename };
+
+struct DocumentPropertyProblem {
+    DocumentField field;
+    QString message;
+};
+
+// Every field a new project lacks, in the order title, description, default language, file name
+// ("Empty title.", "Empty description.", "No default language.", "Empty filename."), so the user
+// learns them all at once. Empty when nothing is missing.
+std::vector<DocumentPropertyProblem> documentPropertiesProblems(const QString& title,
+                                                                const QString& description,
+                                                                bool languageChosen, const QString& filename);

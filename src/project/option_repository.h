@@ -18,12 +18,15 @@ public:
 
     // The number of the key's last row; nothing when the key has no row.
     std::optional<int> lastInt(const QString& key) const;
+    // The text of the key's last row; nothing when the key has no row.
+    std::optional<QString> lastText(const QString& key) const;
     // The id of the key's first row.
     std::optional<int> findId(const QString& key) const;
 
     // Inserts a row and returns its id; a key may have several rows.
     int insert(const QString& key, int idType, int intValue, const QString& txtValue);
     void updateInt(int id, int value);
+    void updateText(int id, const QString& value);
 
 private:
     SqliteConnection& FConnection;

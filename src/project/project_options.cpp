@@ -20,6 +20,10 @@ int TProjectOptions::readOptionInt(const QString& keyName, int defaultValue) con
     return FOptions.lastInt(keyName).value_or(defaultValue);
 }
 
+QString TProjectOptions::readOptionString(const QString& keyName, const QString& defaultValue) const {
+    return FOptions.lastText(keyName).value_or(defaultValue);
+}
+
 // Numbers and flags set here have always been stored with the number kind.
 void TProjectOptions::updateOptionInt(const QString& keyName, int Value) {
     if (const auto id = FOptions.findId(keyName))
@@ -30,4 +34,11 @@ void TProjectOptions::updateOptionInt(const QString& keyName, int Value) {
 
 void TProjectOptions::updateOptionBool(const QString& keyName, bool Value) {
     updateOptionInt(keyName, Value ? 1 : 0);
+}
+
+void TProjectOptions::updateOptionString(const QString& keyName, const QString& Value) {
+    if (const auto id = FOptions.findId(keyName))
+        FOptions.updateText(*id, Value);
+    else
+        FOptions.insert(keyName, optionTypeString, 0, Value);
 }

@@ -24,12 +24,16 @@ public:
     // The value of one integer or boolean option (its last row); defaultValue when the key is missing.
     int readOptionInt(const QString& keyName, int defaultValue) const;
 
+    // The text of one text option (its last row); defaultValue when the key is missing.
+    QString readOptionString(const QString& keyName, const QString& defaultValue) const;
+
     // Reads the options; a key that occurs several times takes the last row's value, and a key
     // that is missing leaves its property at 0.
     void readOptions();
 
     void updateOptionInt(const QString& keyName, int Value);
     void updateOptionBool(const QString& keyName, bool Value);
+    void updateOptionString(const QString& keyName, const QString& Value);
 
 private:
     OptionRepository& FOptions;

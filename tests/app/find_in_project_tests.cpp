@@ -142,3 +142,24 @@ TEST_F(MainWindowTest, findInProject_inTranslatorModeSearchesTheTranslationToo) 
     EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-1"));
     EXPECT_EQ(w.edValueTranslate->textCursor().selectedText(), QStringLiteral("auf Deutsch"));
 }
+
+TEST_F(MainWindowTest, findInProject_searchesTitlesBeforeTextsAndOpensATitleMatchInTheTitle) {
+    openSample();
+    TFormMain& w = window();
+    select(QStringLiteral("Document-2"));
+    w.edTitle->setText(QStringLiteral("Planting roses"));
+    w.edValue->setPlainText(QStringLiteral("Roses need sun."));
+    select(QStringLiteral("Document-1"));
+
+    FindInProjectDialog& find = w.findInProjectWindow();
+    find.start();
+    find.findText->setText(QStringLiteral("roses"));
+    ASSERT_EQ(find.search(), 2);
+    EXPECT_EQ(rowTexts(*find.results), (QStringList{"Planting roses/English/title/Planting roses",
+                                                    "Planting roses/English/1/Roses need sun."}));
+    EXPECT_EQ(find.status->text(), QStringLiteral("2 matches in 1 topic"));
+    emit find.results->itemActivated(find.results->topLevelItem(0), 0);
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Planting roses"));
+    EXPECT_EQ(w.edTitle->selectedText(), QStringLiteral("roses"));
+    EXPECT_EQ(w.focusWidget(), w.edTitle);
+}

@@ -36,8 +36,10 @@ DialogAnswer ScriptedDialogs::ask(QWidget*, const QString& text, bool) {
     return answer;
 }
 
-QString ScriptedDialogs::openFileName(QWidget*, const QString&, const QString& folder, const QString&) {
+QString ScriptedDialogs::openFileName(QWidget*, const QString&, const QString& folder,
+                                      const QString& filter) {
     chooserFolder = folder;
+    chooserFilter = filter;
     if (fileNames.empty())
         return {};
     const QString name = fileNames.front();

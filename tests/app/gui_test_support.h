@@ -70,8 +70,9 @@ public:
     // Answers given in order; a question without a scripted answer fails the test.
     std::deque<DialogAnswer> answers;
     std::deque<QString> fileNames;
-    // The folder the last file chooser started in.
+    // The folder the last file chooser started in, and its filter.
     QString chooserFolder;
+    QString chooserFilter;
     // Runs instead of a modal dialog (it may fill and close it); without one the dialog is rejected.
     std::function<int(QDialog&)> onDialog;
 

@@ -53,7 +53,7 @@ TEST(CliNew, refusesBadInputWithAMessage) {
          "Empty title."},
         {{"new", folder.filePath("b.lwdoc"), "--title", "", "--description", "", "--language", "205"},
          1,
-         "No default language."},
+         "Empty title.\nEmpty description.\nNo default language."},
         {{"new", folder.filePath("b.lwdoc"), "--title", "T"}, 2, "usage: lexiweave-cli new"},
         {{"new", folder.filePath("b.lwdoc"), "--bogus"}, 2, "unknown option --bogus"},
         {{"frobnicate"}, 2, "unknown command: frobnicate"},

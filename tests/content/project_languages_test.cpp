@@ -17,7 +17,10 @@ TEST_F(ContentFixture, languagesAreListedInTheOrderAddedAndDeletedById) {
     ASSERT_TRUE(session->addProjectLanguage(german));
     EXPECT_TRUE(session->isModifedProject());
     ASSERT_TRUE(session->addProjectLanguage(french));
-    ASSERT_TRUE(session->addProjectLanguage(german));
+    EXPECT_FALSE(session->addProjectLanguage(german)) << "a language the project has is refused";
+    // Older versions could list a language twice; such rows are listed as they are.
+    session->database().connection().execute(
+        QStringLiteral("INSERT INTO languages (idLanguage) VALUES (260)"));
     session->database().connection().execute(QStringLiteral("INSERT INTO languages (idLanguage) VALUES (7)"));
     EXPECT_EQ(titles(session->projectLanguages()),
               (QStringList{"German (Germany)", "French (France)", "German (Germany)"}));

@@ -2,6 +2,7 @@
 // them (the editors, another tool, "mark as current"), the counts and the status text.
 
 #include "content/node_images.h"
+#include "content/translation_gaps.h"
 #include "content/translation_status.h"
 #include "content_fixture.h"
 
@@ -139,6 +140,52 @@ TEST(TranslationProgressTest, percentRoundsDownAndNeverReaches100WhileAnythingIs
         progress.current = c.current;
         EXPECT_EQ(progress.percent(), c.percent) << c.items << " " << c.current;
     }
+}
+
+} // namespace
+
+namespace {
+
+QString variable(int id, const QString& name, const QString& value) {
+    return QStringLiteral("INSERT INTO content (id, idOwner, idType, title, value, sortPosition) "
+                          "VALUES (%1, -1, 1, '%2', '%3', %1)")
+        .arg(id)
+        .arg(name, value);
+}
+
+QString germanVariable(int owner, const QString& name, const QString& value) {
+    return QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) "
+                          "VALUES (260, %1, 1, '%2', '%3')")
+        .arg(owner)
+        .arg(name, value);
+}
+
+TEST_F(ContentFixture, translationGaps_countTopicsAndVariablesPerLanguageWithoutTouchingTheMarks) {
+    open(handMadeFile({content(1, "A", "alpha"), content(2, "B", "beta"), content(3, "C", "gamma"),
+                       variable(4, "NAME", "Guide"), variable(5, "URL", "x"), german(1, "A-de", "Alpha"),
+                       german(2, "B-de", "Beta"), german(3, "C-de", ""),
+                       germanVariable(4, "NAME", "Anleitung"),
+                       // A later row decides: B's second German row is empty.
+                       german(2, "", ""), "INSERT INTO languages (idLanguage) VALUES (260)",
+                       "INSERT INTO languages (idLanguage) VALUES (240)",
+                       "INSERT INTO languages (idLanguage) VALUES (260)"}));
+    readTranslationStatus(session->database(), session->tree(), ::german);
+    const bool markOfA = find(1)->data()->translated();
+
+    const std::vector<TranslationGap> gaps = translationGaps(session->tree(), session->database());
+    ASSERT_EQ(gaps.size(), 2u) << "a language listed twice counts once";
+    EXPECT_EQ(gaps[0].text(), QStringLiteral("German (Germany): 2 topics and 1 variable not translated"));
+    EXPECT_EQ(gaps[1].text(), QStringLiteral("French (France): 3 topics and 2 variables not translated"));
+    EXPECT_EQ(find(1)->data()->translated(), markOfA);
+
+    // Complete languages are left out; a gap of one kind names only that kind.
+    session->database().connection().execute(QStringLiteral("DELETE FROM languages WHERE idLanguage = 240"));
+    session->database().connection().execute(
+        QStringLiteral("UPDATE translates SET title = 'x', value = 'y'"));
+    session->database().connection().execute(germanVariable(5, "URL", ""));
+    const std::vector<TranslationGap> left = translationGaps(session->tree(), session->database());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].text(), QStringLiteral("German (Germany): 1 variable not translated"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/dialogs/form_export.h"
+#include "app/dialogs/style_picker.h"
 #include "app/gui_test_support.h"
 #include "settings/app_paths.h"
 
@@ -6,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,16 +39,17 @@ protected:
     TFormExport dialog{dialogs};
 };
 
-TEST_F(ExportDialogTest, opening_showsTheDefaultsAndMakesTheDefaultFolder) {
+TEST_F(ExportDialogTest, opening_showsTheDefaultsAndMakesNoFolder) {
     TFormExport& d = shown();
     const QString expected = folder.path() + QStringLiteral("/export/manual/");
     EXPECT_EQ(d.edFolder->text(), expected);
-    EXPECT_TRUE(QDir(expected).exists());
+    EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("export"))).exists());
     EXPECT_EQ(d.documentFilename(), QStringLiteral("manual"));
-    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("Style"));
+    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("&Style: Light"));
     EXPECT_FALSE(d.cbPreviewAfterExport->isChecked());
     EXPECT_FALSE(d.cbIncludeCSS->isChecked());
     EXPECT_TRUE(d.cbAddLanguagesLinks->isChecked());
+    EXPECT_FALSE(d.lblTranslationGaps->isVisible());
     EXPECT_EQ(d.btnOk->text(), QStringLiteral("&Export")) << "with its access key";
 
     const TExportData data = d.ExportData();
@@ -58,42 +61,114 @@ TEST_F(ExportDialogTest, opening_showsTheDefaultsAndMakesTheDefaultFolder) {
     EXPECT_FALSE(data.ShowAfterExport());
 }
 
-TEST_F(ExportDialogTest, pictures_showLightThenDarkWithGrayAndBlueHiddenAndTheMarkerBehindLight) {
+TEST_F(ExportDialogTest, pictures_showTheFourStylesInARowWithTheFrameBehindTheChosenOne) {
     TFormExport& d = shown();
-    for (QLabel* picture : {d.ImageLight, d.ImageDark, d.ImageGray, d.ImageBlue}) {
-        ASSERT_FALSE(picture->pixmap().isNull()) << picture->objectName().toStdString();
-        EXPECT_EQ(picture->size(), QSize(100, 120));
+    StylePicker& picker = *d.stylePicker;
+    ASSERT_EQ(picker.styleCount(), 4);
+    int previousRight = -1;
+    for (const int id : {styleLight, styleDark, styleGray, styleBlue}) {
+        ASSERT_FALSE(picker.picture(id).isNull()) << id;
+        EXPECT_EQ(picker.pictureRect(id).size(), QSize(100, 120));
+        EXPECT_GT(picker.pictureRect(id).left(), previousRight);
+        previousRight = picker.pictureRect(id).right();
+        EXPECT_TRUE(picker.rect().contains(picker.pictureRect(id)));
     }
-    EXPECT_TRUE(d.ImageLight->isVisible());
-    EXPECT_TRUE(d.ImageDark->isVisible());
-    EXPECT_FALSE(d.ImageGray->isVisible());
-    EXPECT_FALSE(d.ImageBlue->isVisible());
-    EXPECT_LT(d.ImageLight->x(), d.ImageDark->x());
-    EXPECT_EQ(d.selectionMarker->size(), QSize(110, 129));
-    const QWidget* row = d.ImageLight->parentWidget();
-    EXPECT_EQ(d.selectionMarker->x(), row->x() + d.ImageLight->x() - 3);
-    // The light picture lies inside the marker's frame.
-    const QRect light(row->pos() + d.ImageLight->pos(), d.ImageLight->size());
-    EXPECT_TRUE(d.selectionMarker->geometry().contains(light));
+    EXPECT_EQ(picker.currentStyle(), styleLight);
+    const QRect marker = picker.markerRect();
+    EXPECT_TRUE(marker.contains(picker.pictureRect(styleLight)));
+    EXPECT_GT(marker.width(), 100);
+    EXPECT_GT(marker.height(), 120);
 }
 
-TEST_F(ExportDialogTest, clickOnDark_movesTheMarkerAndNamesTheStyle) {
+// The frame is drawn by the row itself, so a style sheet that paints every widget's background
+// (as the program's dark interface style does) cannot cover it.
+TEST_F(ExportDialogTest, frameBehindTheChosenPicture_staysVisibleUnderAStyleSheetPaintingEveryBackground) {
     TFormExport& d = shown();
-    const int markerY = d.selectionMarker->y();
-    QTest::mouseClick(d.ImageDark, Qt::LeftButton);
-    EXPECT_EQ(d.selectionMarker->x(), d.ImageDark->parentWidget()->x() + d.ImageDark->x() - 3);
-    EXPECT_EQ(d.selectionMarker->y(), markerY);
-    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("Style: Dark"));
+    d.setStyleSheet(QStringLiteral("QWidget { background-color: #23262b; color: #d7dae0; }"));
+    const QImage image = d.stylePicker->grab().toImage();
+    const QRect picture = d.stylePicker->pictureRect(styleLight);
+    const QColor edge = image.pixelColor(picture.left() - 2, picture.center().y());
+    EXPECT_GT(edge.red(), 200) << edge.name().toStdString();
+    EXPECT_GT(edge.green(), 180) << edge.name().toStdString();
+    EXPECT_LT(edge.blue(), 100) << edge.name().toStdString();
+}
+
+TEST_F(ExportDialogTest, clickOnDark_choosesItAndNamesTheStyle) {
+    TFormExport& d = shown();
+    QTest::mouseClick(d.stylePicker, Qt::LeftButton, {}, d.stylePicker->pictureRect(styleDark).center());
+    EXPECT_EQ(d.stylePicker->currentStyle(), styleDark);
+    EXPECT_TRUE(d.stylePicker->markerRect().contains(d.stylePicker->pictureRect(styleDark)));
+    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("&Style: Dark"));
     EXPECT_EQ(d.ExportData().ExportStyle(), styleDark);
     EXPECT_EQ(d.ExportData().StyleTitle(), QStringLiteral("Dark"));
 
     // Setting the style by code changes the record only.
     d.setIdExportStyle(styleBlue);
-    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("Style: Dark"));
+    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("&Style: Dark"));
+    EXPECT_EQ(d.stylePicker->currentStyle(), styleDark);
     EXPECT_EQ(d.ExportData().StyleTitle(), QStringLiteral("Blue"));
-    // Anything that is not a picture is no click on a style.
-    d.ImageLightClick(d.btnOk);
-    EXPECT_EQ(d.idExportStyle(), styleBlue);
+}
+
+TEST_F(ExportDialogTest, arrowKeys_walkThroughEveryStyleAndStopAtTheEnds) {
+    TFormExport& d = shown();
+    d.stylePicker->setFocus();
+    struct Step {
+        Qt::Key key;
+        int style;
+    };
+    const Step steps[] = {{Qt::Key_Right, styleDark}, {Qt::Key_Right, styleGray}, {Qt::Key_Down, styleBlue},
+                          {Qt::Key_Right, styleBlue}, {Qt::Key_Left, styleGray},  {Qt::Key_Home, styleLight},
+                          {Qt::Key_Up, styleLight},   {Qt::Key_End, styleBlue}};
+    for (const Step& step : steps) {
+        QTest::keyClick(d.stylePicker, step.key);
+        EXPECT_EQ(d.ExportData().ExportStyle(), step.style)
+            << QKeySequence(step.key).toString().toStdString();
+    }
+    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("&Style: Blue"));
+}
+
+TEST_F(ExportDialogTest, choicesGiven_areShownAndComeBackUnchanged) {
+    TFormExport& d = shown();
+    TExportData given;
+    given.setFolderExport(QStringLiteral("/srv/help/"));
+    given.setFormat(ExportFormat::Website);
+    given.setExportStyle(styleGray);
+    given.setShowAfterExport(true);
+    given.setIncludeCssInHtml(true);
+    given.setAddLanguagesLinks(false);
+    given.setFollowReaderColorScheme(true);
+    d.setChoices(given);
+    EXPECT_EQ(d.lblStyle->text(), QStringLiteral("&Style: Gray"));
+    EXPECT_EQ(d.stylePicker->currentStyle(), styleGray);
+    const TExportData shownChoices = d.choices();
+    EXPECT_EQ(shownChoices.FolderExport(), QStringLiteral("/srv/help/"));
+    EXPECT_EQ(shownChoices.Format(), ExportFormat::Website);
+    EXPECT_EQ(shownChoices.ExportStyle(), styleGray);
+    EXPECT_TRUE(shownChoices.ShowAfterExport());
+    EXPECT_TRUE(shownChoices.IncludeCssInHtml()) << "kept for the single page, though the website ignores it";
+    EXPECT_FALSE(shownChoices.AddLanguagesLinks());
+    EXPECT_TRUE(shownChoices.FollowReaderColorScheme());
+    EXPECT_FALSE(d.ExportData().IncludeCssInHtml());
+
+    // No folder given keeps the default one.
+    d.setChoices(TExportData());
+    EXPECT_EQ(d.edFolder->text(), QStringLiteral("/srv/help/"));
+    TFormExport fresh{dialogs};
+    fresh.setupForm(QStringLiteral("manual.lwdoc"));
+    fresh.setChoices(TExportData());
+    EXPECT_EQ(fresh.edFolder->text(), folder.path() + QStringLiteral("/export/manual/"));
+}
+
+TEST_F(ExportDialogTest, translationGaps_areNamedAndTheExportMayGoOn) {
+    TFormExport& d = shown();
+    d.setTranslationGaps({QStringLiteral("German (Germany): 2 topics not translated")});
+    EXPECT_TRUE(d.lblTranslationGaps->isVisible());
+    EXPECT_TRUE(
+        d.lblTranslationGaps->text().contains(QStringLiteral("German (Germany): 2 topics not translated")));
+    QTest::keyClick(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    d.setTranslationGaps({});
+    EXPECT_FALSE(d.lblTranslationGaps->isVisible());
 }
 
 TEST_F(ExportDialogTest, blankFolder_isRefusedAndSpacesAroundAFolderAreKept) {
@@ -140,11 +215,6 @@ TEST_F(ExportDialogTest, format_singlePageByDefaultAndWebsiteOffersItsOwnSwitche
     EXPECT_EQ(data.Format(), ExportFormat::Website);
     EXPECT_TRUE(data.FollowReaderColorScheme());
     EXPECT_FALSE(data.IncludeCssInHtml()); // the website keeps its style sheet in its own file
-}
-
-TEST_F(ExportDialogTest, withoutProject_noFolderIsMade) {
-    shown(QString());
-    EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("export"))).exists());
 }
 
 } // namespace

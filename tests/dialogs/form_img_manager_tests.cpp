@@ -1,6 +1,7 @@
 #include "app/dialogs/form_img_manager.h"
 #include "open_project_fixture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,16 +62,53 @@ TEST_F(ImageManagerTest, projectWithoutImages_showsAnEmptyListAndOkInsertsNothin
     EXPECT_EQ(m.result(), QDialog::Accepted);
 }
 
-TEST_F(ImageManagerTest, add_listsTheFileUnselectedAndRecordsIt) {
+TEST_F(ImageManagerTest, add_offersImagesListsTheFileSelectedSoOkInsertsIt) {
+    addImage(picture(QStringLiteral("first.png")));
     TFormImgManager& m = shown();
     dialogs.fileNames = {picture(QStringLiteral("Shot.PNG"))};
     QTest::mouseClick(m.btnAdd, Qt::LeftButton);
-    ASSERT_EQ(m.ListViewImages->count(), 1);
-    EXPECT_EQ(m.ListViewImages->item(0)->text(), QStringLiteral("Shot.PNG"));
-    EXPECT_TRUE(m.ListViewImages->selectedItems().isEmpty());
-    EXPECT_TRUE(m.ImageViewer->pixmap().isNull());
-    EXPECT_EQ(storedImages(), 1);
+    EXPECT_TRUE(dialogs.chooserFilter.startsWith(QStringLiteral("Images (")));
+    EXPECT_TRUE(dialogs.chooserFilter.contains(QStringLiteral("*.png")));
+    ASSERT_EQ(m.ListViewImages->count(), 2);
+    EXPECT_EQ(m.ListViewImages->item(1)->text(), QStringLiteral("Shot.PNG"));
+    ASSERT_EQ(m.ListViewImages->selectedItems().size(), 1);
+    EXPECT_EQ(m.ListViewImages->selectedItems().first()->text(), QStringLiteral("Shot.PNG"));
+    EXPECT_FALSE(m.ImageViewer->pixmap().isNull());
+    EXPECT_EQ(storedImages(), 2);
     EXPECT_EQ(changes, 1);
+    QTest::mouseClick(m.btnOk, Qt::LeftButton);
+    EXPECT_EQ(m.result(), QDialog::Accepted);
+    EXPECT_EQ(m.SelectedImageID(), 2);
+}
+
+TEST_F(ImageManagerTest, fileThatIsNoPicture_isRefusedWithTheReasonForAddAndReplace) {
+    addImage(picture(QStringLiteral("one.png")));
+    QFile text(folder.filePath(QStringLiteral("notes.png")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just words, no picture");
+    text.close();
+    QFile empty(folder.filePath(QStringLiteral("empty.jpg")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TFormImgManager& m = shown();
+    selectRow(0);
+    for (const QString& file : {text.fileName(), empty.fileName()}) {
+        dialogs.messages.clear();
+        dialogs.fileNames = {file};
+        QTest::mouseClick(m.btnAdd, Qt::LeftButton);
+        dialogs.fileNames = {file};
+        QTest::mouseClick(m.btnReplace, Qt::LeftButton);
+        ASSERT_EQ(dialogs.messages.size(), 2) << file.toStdString();
+        for (const QString& message : dialogs.messages) {
+            const QString start = QStringLiteral("Not an image this program can show: ") + file + " (";
+            EXPECT_TRUE(message.startsWith(start) && message.endsWith(')') &&
+                        message.size() > start.size() + 1)
+                << "with the reader's reason: " << message.toStdString();
+        }
+    }
+    EXPECT_EQ(storedImages(), 1);
+    EXPECT_EQ(session.database().images().all().at(0).filename, folder.filePath(QStringLiteral("one.png")));
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(ImageManagerTest, selection_showsTheImageItsIdFileAndAltText) {
@@ -118,7 +156,7 @@ TEST_F(ImageManagerTest, altTextTyped_isStoredForTheDisplayedImageWhenAnotherIsS
     dialogs.fileNames = {picture(QStringLiteral("three.png"))};
     QTest::mouseClick(m.btnAdd, Qt::LeftButton);
     EXPECT_EQ(storedAltText(2), QStringLiteral("changed before Add"));
-    EXPECT_EQ(m.SelectedImageID(), -1);
+    EXPECT_EQ(m.SelectedImageID(), 3);
     // Selecting the first image again shows what was stored for it.
     selectRow(0);
     EXPECT_EQ(m.edAltText->text(), QStringLiteral("title"));

@@ -66,7 +66,7 @@ TEST_F(LanguagesWindowTest, newProject_showsNoLanguageAndADisabledChoose) {
     EXPECT_EQ(window.Button1->toolTip(), QStringLiteral("Delete selected language"));
 }
 
-TEST_F(LanguagesWindowTest, addGermanTwiceThenDelete_listsTwoEntriesAndRemovesBoth) {
+TEST_F(LanguagesWindowTest, addGerman_listsItAndALanguageTheProjectHasIsRefusedWithTheReason) {
     pickNext(260);
     QTest::mouseClick(window.btnNewLanguage, Qt::LeftButton);
     EXPECT_EQ(dialogs.dialogs, QStringList{QStringLiteral("TFormLangLibrary")});
@@ -78,20 +78,42 @@ TEST_F(LanguagesWindowTest, addGermanTwiceThenDelete_listsTwoEntriesAndRemovesBo
     EXPECT_TRUE(window.btnChooseLanguage->isEnabled());
     EXPECT_EQ(window.btnChooseLanguage->text(), QStringLiteral("Choose: German (Germany)"));
 
-    QTest::mouseClick(window.btnNewLanguage, Qt::LeftButton);
-    EXPECT_EQ(entries(*window.treeLanguages),
-              (QStringList{QStringLiteral("German (Germany)"), QStringLiteral("German (Germany)")}));
-    // The rebuilt list has no selection, so there is nothing to choose.
-    EXPECT_FALSE(window.btnChooseLanguage->isEnabled());
-    EXPECT_EQ(window.btnChooseLanguage->text(), QStringLiteral("Choose"));
-
-    selectRow(*window.treeLanguages, 1);
     session.setProjectModified(false);
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QTest::mouseClick(window.btnNewLanguage, Qt::LeftButton); // German again
+    pickNext(220);                                            // the source language
+    QTest::mouseClick(window.btnNewLanguage, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages,
+              (QStringList{QStringLiteral("German (Germany) is already a language of this project."),
+                           QStringLiteral("English (United States) is the source language of "
+                                          "this project.")}));
+    EXPECT_EQ(entries(*window.treeLanguages), QStringList{QStringLiteral("German (Germany)")});
+    EXPECT_EQ(session.projectLanguages().size(), 1u);
+    EXPECT_FALSE(session.isModifedProject());
+    EXPECT_FALSE(session.addProjectLanguage(260)) << "the session refuses it too";
+}
+
+TEST_F(LanguagesWindowTest, delete_asksWithTheLanguageAndRemovesItOnlyOnYes) {
+    pickNext(260);
+    QTest::mouseClick(window.btnNewLanguage, Qt::LeftButton);
+    session.database().translations().insert(260, 1, 0, QStringLiteral("Titel"), QStringLiteral("Text"));
+    selectRow(*window.treeLanguages, 0);
+    session.setProjectModified(false);
+    dialogs.answers = {DialogAnswer::No, DialogAnswer::Yes};
+    window.Button1->setFocus();
+    QTest::keyClick(window.Button1, Qt::Key_Space);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions.first().startsWith(
+        QStringLiteral("Remove German (Germany) from the languages of this project?")));
+    EXPECT_EQ(window.treeLanguages->count(), 1);
+    EXPECT_FALSE(session.isModifedProject());
+
+    QTest::keyClick(window.Button1, Qt::Key_Space);
     EXPECT_EQ(window.treeLanguages->count(), 0);
     EXPECT_TRUE(session.projectLanguages().empty());
     EXPECT_TRUE(session.isModifedProject());
     EXPECT_FALSE(window.btnChooseLanguage->isEnabled());
+    // As the question says, the translation stays and returns with the language.
+    EXPECT_EQ(session.database().translations().forLanguage(260).size(), 1u);
 }
 
 TEST_F(LanguagesWindowTest, pickerCancelledOrEmpty_addsNothing) {

@@ -2,8 +2,10 @@
 #include "app/gui_test_support.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,7 @@ struct ValidationCase {
     int languageIndex;
     const char* filename;
     const char* message;
+    const char* focused;
 };
 
 void PrintTo(const ValidationCase& c, std::ostream* out) {
@@ -52,7 +55,7 @@ void PrintTo(const ValidationCase& c, std::ostream* out) {
 class NewDocumentValidationTest : public NewDocumentDialogTest,
                                   public ::testing::WithParamInterface<ValidationCase> {};
 
-TEST_P(NewDocumentValidationTest, create_showsTheLastFailingCheckAndStaysOpen) {
+TEST_P(NewDocumentValidationTest, create_listsEveryProblemFocusesTheFirstAndKeepsTheInput) {
     const ValidationCase& c = GetParam();
     fill(QString::fromUtf8(c.title), QString::fromUtf8(c.description), c.languageIndex,
          QString::fromUtf8(c.filename));
@@ -63,20 +66,57 @@ TEST_P(NewDocumentValidationTest, create_showsTheLastFailingCheckAndStaysOpen) {
     EXPECT_EQ(dialog.errorMessage(), QString::fromUtf8(c.message));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.focusWidget()->objectName(), QString::fromUtf8(c.focused));
     // The input stays for the user to correct.
+    EXPECT_EQ(dialog.edTitle->text(), QString::fromUtf8(c.title));
     EXPECT_EQ(dialog.edFilename->text(), QString::fromUtf8(c.filename));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, NewDocumentValidationTest,
     ::testing::Values(
-        ValidationCase{"everythingEmpty", "", "", -1, "", " Empty filename."},
-        ValidationCase{"onlyLanguageMissing", "Guide", "How to", -1, "/tmp/g.lwdoc", " No default language."},
-        ValidationCase{"blankTitle", "   ", "How to", 3, "/tmp/g.lwdoc", "Empty title."},
-        ValidationCase{"blankDescription", "Guide", " \t", 3, "/tmp/g.lwdoc", " Empty description."},
-        ValidationCase{"filenameGiven", "", "", -1, "/tmp/g.lwdoc", " No default language."},
-        ValidationCase{"blankFilename", "", "How to", 3, "  ", " Empty filename."}),
+        ValidationCase{"everythingEmpty", "", "", -1, "",
+                       "Empty title.\nEmpty description.\nNo default language.\nEmpty filename.", "edTitle"},
+        ValidationCase{"onlyLanguageMissing", "Guide", "How to", -1, "/tmp/g.lwdoc", "No default language.",
+                       "edDefLanguage"},
+        ValidationCase{"blankTitle", "   ", "How to", 3, "/tmp/g.lwdoc", "Empty title.", "edTitle"},
+        ValidationCase{"blankDescription", "Guide", " \t", 3, "/tmp/g.lwdoc", "Empty description.",
+                       "edDescription"},
+        ValidationCase{"filenameGiven", "", "", -1, "/tmp/g.lwdoc",
+                       "Empty title.\nEmpty description.\nNo default language.", "edTitle"},
+        ValidationCase{"blankFilename", "Guide", "How to", 3, "  ", "Empty filename.", "edFilename"}),
     [](const ::testing::TestParamInfo<ValidationCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NewDocumentDialogTest, existingFile_isRefusedBeforeTheWindowCloses) {
+    QTemporaryDir folder;
+    QFile(folder.filePath(QStringLiteral("taken.lwdoc"))).open(QIODevice::WriteOnly);
+    dialog.formDefaultFolder(folder.path());
+    fill(QStringLiteral("Guide"), QString(), 3, QStringLiteral("taken.lwdoc"));
+    dialog.show();
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Empty description.\nFile exists! Please choose new filename.")});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(NewDocumentDialogTest, propertiesGiven_fillTheFieldsAgain) {
+    TDocumentProperties typed;
+    typed.setDocumentTitle(QStringLiteral("Guide"));
+    typed.setDocumentDescription(QStringLiteral("How to"));
+    typed.setDefaultLanguageID(260);
+    typed.setFilename(QStringLiteral("/tmp/x/guide.lwdoc"));
+    typed.setCopyright(QStringLiteral("(c) me"));
+    dialog.setDocumentProperties(typed);
+    const TDocumentProperties again = dialog.DocumentProperties();
+    EXPECT_EQ(again.DocumentTitle(), typed.DocumentTitle());
+    EXPECT_EQ(again.DocumentDescription(), typed.DocumentDescription());
+    EXPECT_EQ(again.DefaultLanguageID(), 260);
+    EXPECT_EQ(again.Filename(), typed.Filename());
+    EXPECT_EQ(again.Copyright(), typed.Copyright());
+    // Nothing given leaves the language to be chosen.
+    dialog.setDocumentProperties(TDocumentProperties());
+    EXPECT_EQ(dialog.edDefLanguage->currentIndex(), -1);
+}
 
 TEST_F(NewDocumentDialogTest, create_withValidInputAcceptsAndHandsOverTrimmedProperties) {
     fill(QStringLiteral("  Guide "), QStringLiteral(" How to  "), 16, QStringLiteral(" /tmp/x/guide.lwdoc"));

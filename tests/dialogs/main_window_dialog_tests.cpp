@@ -1,10 +1,12 @@
 #include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
+#include "app/dialogs/export_summary_dialog.h"
 #include "app/dialogs/form_export.h"
 #include "app/dialogs/form_img_manager.h"
 #include "app/dialogs/form_lang_library.h"
 #include "app/dialogs/form_languages.h"
 #include "app/dialogs/form_new_document.h"
+#include "app/dialogs/style_picker.h"
 #include "app/main_window_fixture.h"
 #include "content/content_tree.h"
 #include "content/tree_item_data.h"
@@ -12,6 +14,7 @@
 #include "settings/app_paths.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -122,15 +125,63 @@ TEST_F(MainWindowDialogTest, newCommand_createsAndOpensTheProjectDescribedInTheD
     EXPECT_TRUE(window().isDocumentOpened());
 }
 
+TEST_F(MainWindowDialogTest, newCommand_listsWhatIsMissingAndKeepsTheTypingWhenCreationFails) {
+    window();
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = blocker.fileName() + QStringLiteral("/manual.lwdoc");
+    int rounds = 0;
+    QStringList shownAgain;
+    dialogs.onDialog = [&](QDialog& dialog) {
+        auto& form = dynamic_cast<TFormNewDocument&>(dialog);
+        form.show();
+        if (++rounds == 1) {
+            form.edTitle->setFocus();
+            QTest::keyClicks(form.edTitle, QStringLiteral("Manual"));
+            QTest::keyClick(&form, Qt::Key_Return);
+            EXPECT_TRUE(form.isVisible());
+            form.edDefLanguage->setCurrentIndex(16);
+            form.edDescription->setFocus();
+            QTest::keyClicks(form.edDescription, QStringLiteral("All about it"));
+            form.edFilename->setText(unwritable);
+            QTest::keyClick(&form, Qt::Key_Return);
+        } else {
+            shownAgain << form.edTitle->text() << form.edDescription->text()
+                       << form.edDefLanguage->currentText() << form.edFilename->text();
+            form.reject();
+        }
+        return form.result();
+    };
+    trigger("actNew");
+    EXPECT_EQ(rounds, 2);
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0],
+              QStringLiteral("Empty description.\nNo default language.\nEmpty filename."));
+    EXPECT_TRUE(dialogs.messages[1].startsWith(QStringLiteral("Can not create file: ") + unwritable))
+        << dialogs.messages[1].toStdString();
+    EXPECT_EQ(shownAgain, (QStringList{QStringLiteral("Manual"), QStringLiteral("All about it"),
+                                       QStringLiteral("German (Germany)"), unwritable}));
+    EXPECT_FALSE(window().isDocumentOpened());
+}
+
 TEST_F(MainWindowDialogTest, exportCommand_writesTheDarkPagesWithLanguageLinksChosenInTheDialog) {
     openSample();
     window().session().addProjectLanguage(260);
     QString folderShown;
+    std::optional<ExportReport> summary;
     dialogs.onDialog = [&](QDialog& dialog) {
+        if (auto* shown = dynamic_cast<ExportSummaryDialog*>(&dialog)) {
+            summary = ExportReport{};
+            summary->folder = shown->lblFolder->text();
+            summary->warnings << shown->lblCounts->text();
+            return int(QDialog::Accepted);
+        }
         auto& form = dynamic_cast<TFormExport&>(dialog);
         folderShown = form.edFolder->text();
         form.show();
-        QTest::mouseClick(form.ImageDark, Qt::LeftButton);
+        QTest::mouseClick(form.stylePicker, Qt::LeftButton, {},
+                          form.stylePicker->pictureRect(styleDark).center());
         QTest::mouseClick(form.btnOk, Qt::LeftButton);
         return form.result();
     };
@@ -153,16 +204,85 @@ TEST_F(MainWindowDialogTest, exportCommand_writesTheDarkPagesWithLanguageLinksCh
             EXPECT_TRUE(css.contains(line)) << line.toStdString();
             break;
         }
+    ASSERT_TRUE(summary.has_value()) << "a summary follows the export";
+    EXPECT_EQ(summary->folder, QStringLiteral("Folder: ") + folderShown);
+    EXPECT_TRUE(summary->warnings.first().startsWith(QStringLiteral("2 pages written, 0 images copied in ")))
+        << summary->warnings.first().toStdString();
 }
 
-TEST_F(MainWindowDialogTest, exportCancelled_exportsNothingButTheFolderIsMade) {
+TEST_F(MainWindowDialogTest, exportCancelled_exportsNothingAndMakesNoFolder) {
     openSample();
     dialogs.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
     trigger("actExport");
     EXPECT_EQ(dialogsRun(), QStringList{QStringLiteral("TFormExport")});
-    const QDir out(defaultExportFolder(projectFile));
-    EXPECT_TRUE(out.exists());
-    EXPECT_TRUE(out.entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QDir(defaultExportFolder(projectFile)).exists());
+    EXPECT_FALSE(window().session().isModifedProject());
+}
+
+TEST_F(MainWindowDialogTest, exportDialog_remembersItsChoicesInTheProjectAndWarnsOfMissingTranslations) {
+    openSample();
+    window().session().addProjectLanguage(260);
+    window().session().setProjectModified(false);
+    const QString chosenFolder = folder.filePath(QStringLiteral("site"));
+    QStringList gapsShown;
+    bool summaryShown = false;
+    QStringList summaryWarnings;
+    dialogs.onDialog = [&](QDialog& dialog) {
+        if (auto* summary = dynamic_cast<ExportSummaryDialog*>(&dialog)) {
+            for (int row = 0; row < summary->lstWarnings->count(); ++row)
+                summaryWarnings << summary->lstWarnings->item(row)->text();
+            QTest::mouseClick(summary->btnOpenFolder, Qt::LeftButton);
+            QTest::mouseClick(summary->btnOpenBrowser, Qt::LeftButton);
+            summaryShown = true;
+            return int(QDialog::Accepted);
+        }
+        auto& form = dynamic_cast<TFormExport&>(dialog);
+        form.show();
+        gapsShown << (form.lblTranslationGaps->isVisible() ? form.lblTranslationGaps->text() : QString());
+        gapsShown << form.lblStyle->text() << form.cbFormat->currentText() << form.edFolder->text();
+        form.cbFormat->setFocus();
+        QTest::keyClick(form.cbFormat, Qt::Key_Down); // the website
+        form.edFolder->setFocus();
+        form.edFolder->selectAll();
+        QTest::keyClicks(form.edFolder, chosenFolder);
+        form.stylePicker->setFocus();
+        QTest::keyClick(form.stylePicker, Qt::Key_End); // Blue
+        form.cbAddLanguagesLinks->setChecked(false);
+        QTest::keyClick(&form, Qt::Key_Return);
+        return form.result();
+    };
+    std::optional<bool> completed;
+    QObject::connect(&window(), &TFormMain::exportFinished, [&completed](bool value) { completed = value; });
+    trigger("actExport");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.has_value(); }, 20000));
+    ASSERT_TRUE(*completed);
+    ASSERT_EQ(gapsShown.size(), 4);
+    EXPECT_TRUE(gapsShown[0].contains(QStringLiteral("German (Germany): ")));
+    EXPECT_TRUE(gapsShown[0].contains(QStringLiteral("not translated")));
+    EXPECT_EQ(gapsShown[1], QStringLiteral("&Style: Light"));
+    EXPECT_TRUE(summaryShown);
+    ASSERT_FALSE(summaryWarnings.isEmpty());
+    EXPECT_TRUE(summaryWarnings.first().startsWith(QStringLiteral("German (Germany): ")));
+    EXPECT_EQ(openedUrls, (QList<QUrl>{QUrl::fromLocalFile(chosenFolder + QLatin1Char('/')),
+                                       QUrl::fromLocalFile(chosenFolder + QStringLiteral("/index.html"))}));
+    EXPECT_TRUE(window().session().isModifedProject()) << "the choices are part of the project";
+
+    // Saved, closed and opened again, the dialog starts from the choices made.
+    trigger("actSaveChanges");
+    trigger("actCloseDoc");
+    ASSERT_TRUE(window().openDocument(projectFile));
+    QStringList reopened;
+    dialogs.onDialog = [&](QDialog& dialog) {
+        auto& form = dynamic_cast<TFormExport&>(dialog);
+        reopened << form.lblStyle->text() << form.cbFormat->currentText() << form.edFolder->text()
+                 << (form.cbAddLanguagesLinks->isChecked() ? "links" : "no links");
+        return int(QDialog::Rejected);
+    };
+    trigger("actExport");
+    EXPECT_EQ(reopened, (QStringList{QStringLiteral("&Style: Blue"),
+                                     QStringLiteral("Website: a page per topic, search, phone layout"),
+                                     chosenFolder, QStringLiteral("no links")}));
+    EXPECT_FALSE(window().session().isModifedProject());
 }
 
 TEST_F(MainWindowDialogTest, chooseGerman_switchesTranslatorModeOnWithTheTranslationEditors) {
@@ -268,7 +388,9 @@ TEST_F(MainWindowDialogTest, closingAfterDeletingTheActiveLanguage_leavesNoTrans
         QTest::mouseClick(languages.btnClose, Qt::LeftButton);
         return languages.result();
     };
+    dialogs.answers = {DialogAnswer::Yes};
     trigger("actLanguages");
+    EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(w.idLanguageTranslate(), 0);
     EXPECT_EQ(w.lblHeaderTranslate->text(), QStringLiteral("[Click here to select/add language]"));
     EXPECT_FALSE(w.edValueTranslate->isEnabled());

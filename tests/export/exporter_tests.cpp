@@ -181,3 +181,23 @@ TEST_F(ExporterTest, progressCallback_canStopTheRunBetweenTopics) {
     EXPECT_EQ(seen[3].topicsTotal, 4);
     EXPECT_EQ(seen[4].languageTitle, "German");
 }
+
+TEST_F(ExporterTest, counts_aPagePerLanguageAndTheImagesPutInPlaceOnceEach) {
+    sql("INSERT INTO languages (idLanguage) VALUES (260)");
+    QFile image(folder.filePath("pic.png"));
+    image.open(QIODevice::WriteOnly);
+    image.write("\x89PNG\r\n\x1A\nimg");
+    image.close();
+    sql("INSERT INTO images (filename, title, altText) VALUES ('" + image.fileName() + "', 'pic', '')");
+    sql("INSERT INTO images (filename, title, altText) VALUES ('" + folder.filePath("gone.png") +
+        "', 'gone', '')");
+    // The same image twice and a missing one, in both languages.
+    sql("UPDATE content SET value = '![a]({img-id:1}) ![b]({img-id:1}) ![c]({img-id:2})' WHERE id = 3");
+    TEngineTree(tree).readFromDB(session.database().content());
+    THTMLDocsExport exporter(tree, data, session.database());
+    exporter.setMessageSink(&messages);
+    ASSERT_TRUE(exporter.generateHTML());
+    EXPECT_EQ(exporter.pageCount(), 2);
+    EXPECT_EQ(exporter.imageCount(), 1);
+    EXPECT_EQ(messages.texts.size(), 1) << "the missing image is reported once";
+}

@@ -3,44 +3,19 @@
 #include "app/access_keys.h"
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
+#include "app/dialogs/style_picker.h"
 #include "export/safe_page_text.h"
 #include "settings/app_paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr char styleIdProperty[] = "styleId";
-constexpr int pictureWidth = 100;
-constexpr int pictureHeight = 120;
-constexpr int pictureMargin = 5;
-
-// The yellow frame behind the chosen picture.
-class SelectionMarker : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xFF, 0xD6, 0x0F));
-        painter.drawRoundedRect(rect(), 10, 10);
-    }
-};
-
-} // namespace
+#include <algorithm>
 
 TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs) {
     setObjectName(QStringLiteral("TFormExport"));
@@ -79,38 +54,16 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     body->addLayout(folderRow);
     body->addSpacing(10);
 
-    lblStyle = new QLabel(QStringLiteral("Style"), this);
+    lblStyle = new QLabel(QStringLiteral("&Style"), this);
     lblStyle->setObjectName(QStringLiteral("lblStyle"));
-    lblStyle->setTextFormat(Qt::PlainText);
     body->addWidget(lblStyle);
-
-    // The marker lies behind the flowing row of pictures, so it is made first.
-    const int rowWidth = 4 * (pictureWidth + 2 * pictureMargin);
-    const int rowHeight = pictureHeight + 2 * pictureMargin;
-    auto* styleArea = new QWidget(this);
-    styleArea->setFixedSize(rowWidth + 6, rowHeight + 4);
-    selectionMarker = new SelectionMarker(styleArea);
-    selectionMarker->setObjectName(QStringLiteral("selectionMarker"));
-    selectionMarker->resize(110, 129);
-    FStyleRow = new QWidget(styleArea);
-    FStyleRow->setObjectName(QStringLiteral("styleRow"));
-    FStyleRow->setGeometry(3, 0, rowWidth, rowHeight);
-    auto* row = new QHBoxLayout(FStyleRow);
-    row->setContentsMargins(pictureMargin, pictureMargin, pictureMargin, pictureMargin);
-    row->setSpacing(2 * pictureMargin);
-    ImageLight = createPicture(styleLight, QStringLiteral(":/export-styles/light.png"));
-    ImageDark = createPicture(styleDark, QStringLiteral(":/export-styles/dark.png"));
-    ImageGray = createPicture(styleGray, QStringLiteral(":/export-styles/gray.png"));
-    ImageBlue = createPicture(styleBlue, QStringLiteral(":/export-styles/blue.png"));
-    for (QLabel* picture : {ImageLight, ImageDark, ImageGray, ImageBlue})
-        row->addWidget(picture);
-    row->addStretch();
-    // The user picks Light or Dark; the other two styles stay for the command line.
-    ImageGray->hide();
-    ImageBlue->hide();
-    // Behind the first picture until a click moves it.
-    selectionMarker->move(FStyleRow->x() + pictureMargin - 3, FStyleRow->y() + pictureMargin - 4);
-    body->addWidget(styleArea);
+    stylePicker = new StylePicker(this);
+    for (const int idStyle : {styleLight, styleDark, styleGray, styleBlue})
+        stylePicker->addStyle(idStyle, styleTitle(idStyle),
+                              QPixmap(QStringLiteral(":/export-styles/") + styleTitle(idStyle).toLower() +
+                                      QStringLiteral(".png")));
+    lblStyle->setBuddy(stylePicker);
+    body->addWidget(stylePicker);
     body->addSpacing(10);
 
     cbPreviewAfterExport = new QCheckBox(QStringLiteral("Show after export"), this);
@@ -129,6 +82,13 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     lblSafeMode->setObjectName(QStringLiteral("lblSafeMode"));
     lblSafeMode->setWordWrap(true);
     body->addWidget(lblSafeMode);
+    body->addSpacing(10);
+    lblTranslationGaps = new QLabel(this);
+    lblTranslationGaps->setObjectName(QStringLiteral("lblTranslationGaps"));
+    lblTranslationGaps->setTextFormat(Qt::PlainText);
+    lblTranslationGaps->setWordWrap(true);
+    lblTranslationGaps->hide();
+    body->addWidget(lblTranslationGaps);
     body->addSpacing(16);
     body->addStretch();
 
@@ -140,22 +100,11 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     connect(btnOk, &QPushButton::clicked, this, &TFormExport::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbFormat, &QComboBox::currentIndexChanged, this, &TFormExport::formatChanged);
-    setIdExportStyle(styleLight);
+    connect(stylePicker, &StylePicker::styleChosen, this, &TFormExport::styleChosen);
+    stylePicker->setCurrentStyle(styleLight);
+    styleChosen(styleLight);
     formatChanged();
     assignAccessKeys(*this);
-}
-
-QLabel* TFormExport::createPicture(int idStyle, const QString& resource) {
-    auto* picture = new QLabel(FStyleRow);
-    picture->setObjectName(QStringLiteral("Image") + styleTitle(idStyle));
-    picture->setFixedSize(pictureWidth, pictureHeight);
-    picture->setPixmap(
-        QPixmap(resource).scaled(picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
-    picture->setToolTip(styleTitle(idStyle));
-    picture->setCursor(Qt::PointingHandCursor);
-    picture->setProperty(styleIdProperty, idStyle);
-    picture->installEventFilter(this);
-    return picture;
 }
 
 void TFormExport::setupForm(const QString& docFile) {
@@ -165,11 +114,26 @@ void TFormExport::setupForm(const QString& docFile) {
 
 void TFormExport::initDefaultExportFolder() {
     // defaultExportFolder drops the last extension itself; the name is given with a stand-in one.
+    // Only shown: the export makes it, so a cancelled dialog leaves nothing behind.
     edFolder->setText(asPath(defaultExportFolder(FdocumentFilename + QStringLiteral(".lwdoc"))));
-    // A folder that cannot be made is not reported here: the export reports its failing writes.
-    // Without a project nothing will be exported, so no folder is made for it.
-    if (!FdocumentFilename.isEmpty())
-        QDir().mkpath(edFolder->text());
+}
+
+void TFormExport::setChoices(const TExportData& choices) {
+    if (!choices.FolderExport().isEmpty())
+        edFolder->setText(choices.FolderExport());
+    cbFormat->setCurrentIndex(std::max(0, cbFormat->findData(static_cast<int>(choices.Format()))));
+    stylePicker->setCurrentStyle(choices.ExportStyle());
+    styleChosen(stylePicker->currentStyle());
+    cbPreviewAfterExport->setChecked(choices.ShowAfterExport());
+    cbIncludeCSS->setChecked(choices.IncludeCssInHtml());
+    cbAddLanguagesLinks->setChecked(choices.AddLanguagesLinks());
+    cbFollowReaderTheme->setChecked(choices.FollowReaderColorScheme());
+}
+
+void TFormExport::setTranslationGaps(const QStringList& gaps) {
+    lblTranslationGaps->setText(QStringLiteral("Not fully translated (you may export anyway):\n") +
+                                gaps.join(QLatin1Char('\n')));
+    lblTranslationGaps->setVisible(!gaps.isEmpty());
 }
 
 QString TFormExport::asPath(const QString& path) {
@@ -177,25 +141,11 @@ QString TFormExport::asPath(const QString& path) {
 }
 
 void TFormExport::setIdExportStyle(int value) {
-    updatingClick = true;
     FidExportStyle = value;
-    updatingClick = false;
 }
 
-bool TFormExport::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        ImageLightClick(watched);
-    return QDialog::eventFilter(watched, event);
-}
-
-void TFormExport::ImageLightClick(QObject* sender) {
-    auto* picture = qobject_cast<QLabel*>(sender);
-    if (updatingClick || !picture || !picture->property(styleIdProperty).isValid())
-        return;
-    const int idStyle = picture->property(styleIdProperty).toInt();
-    selectionMarker->move(FStyleRow->x() + picture->x() - 3, selectionMarker->y());
-    lblStyle->setText(QStringLiteral("Style: ") + styleTitle(idStyle));
+void TFormExport::styleChosen(int idStyle) {
+    lblStyle->setText(QStringLiteral("&Style: ") + styleTitle(idStyle));
     FidExportStyle = idStyle;
 }
 
@@ -221,16 +171,23 @@ void TFormExport::formatChanged() {
     cbFollowReaderTheme->setEnabled(website);
 }
 
-TExportData TFormExport::ExportData() const {
+TExportData TFormExport::choices() const {
     TExportData data;
-    const auto format = static_cast<ExportFormat>(cbFormat->currentData().toInt());
-    data.setFormat(format);
-    data.setFollowReaderColorScheme(format == ExportFormat::Website && cbFollowReaderTheme->isChecked());
+    data.setFormat(static_cast<ExportFormat>(cbFormat->currentData().toInt()));
+    data.setFollowReaderColorScheme(cbFollowReaderTheme->isChecked());
     data.setExportStyle(FidExportStyle);
     data.setFolderExport(edFolder->text());
     data.setShowAfterExport(cbPreviewAfterExport->isChecked());
     data.setAddLanguagesLinks(cbAddLanguagesLinks->isChecked());
-    data.setIncludeCssInHtml(format == ExportFormat::SinglePage && cbIncludeCSS->isChecked());
+    data.setIncludeCssInHtml(cbIncludeCSS->isChecked());
     data.setStyleTitle(styleTitle(FidExportStyle));
+    return data;
+}
+
+TExportData TFormExport::ExportData() const {
+    TExportData data = choices();
+    const bool website = data.Format() == ExportFormat::Website;
+    data.setFollowReaderColorScheme(website && data.FollowReaderColorScheme());
+    data.setIncludeCssInHtml(!website && data.IncludeCssInHtml());
     return data;
 }

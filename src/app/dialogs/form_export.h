@@ -1,8 +1,10 @@
 #pragma once
-// The modal export dialog: output folder, colour style picked by clicking its picture, and three
-// switches. It starts from the same defaults every time; the default folder is made when the
-// dialog is set up, even if the export is then cancelled. The folder chooser and the error box
-// go through the dialog service (not owned).
+// The modal export dialog: format, output folder, colour style chosen from a row of pictures
+// (click or arrow keys) and the switches of the format. It starts from the choices given to it
+// (those the project remembers) and offers the default export folder when none is given; it
+// makes no folder itself. Languages not fully translated are named above the buttons; the author
+// may export anyway. The folder chooser and the error box go through the dialog service (not
+// owned).
 
 #include "export/export_data.h"
 
@@ -14,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class StylePicker;
 
 class TFormExport : public QDialog {
     Q_OBJECT
@@ -26,11 +29,20 @@ public:
     const QString& documentFilename() const { return FdocumentFilename; }
     static QString asPath(const QString& path);
 
-    // Setting the style by code leaves the marker and the style caption alone: they follow clicks.
+    // Shows the choices (after setupForm); an empty folder keeps the default one.
+    void setChoices(const TExportData& choices);
+    // The choices as shown, each switch as it stands even where the format does not use it.
+    TExportData choices() const;
+    // One line per language that lacks translations; none hides the warning.
+    void setTranslationGaps(const QStringList& gaps);
+
+    // Setting the style by code leaves the picture row and the style caption alone: they follow
+    // the user's choice.
     int idExportStyle() const { return FidExportStyle; }
     void setIdExportStyle(int value);
 
     const QString& errorMessage() const { return FerrorMessage; }
+    // What the run gets: the choices, with the switches the format does not use turned off.
     TExportData ExportData() const;
 
     QComboBox* cbFormat = nullptr; // single page or website
@@ -38,35 +50,24 @@ public:
     QPushButton* btnChooseFolder = nullptr;
     QLabel* lblStyle = nullptr;
     QLabel* lblSafeMode = nullptr;
-    QLabel* ImageLight = nullptr;
-    QLabel* ImageDark = nullptr;
-    QLabel* ImageGray = nullptr;
-    QLabel* ImageBlue = nullptr;
-    QWidget* selectionMarker = nullptr;
+    StylePicker* stylePicker = nullptr;
     QCheckBox* cbPreviewAfterExport = nullptr;
     QCheckBox* cbIncludeCSS = nullptr;
     QCheckBox* cbAddLanguagesLinks = nullptr;
     QCheckBox* cbFollowReaderTheme = nullptr; // website only
+    QLabel* lblTranslationGaps = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
-    // What a click on a picture does; any other sender is ignored.
-    void ImageLightClick(QObject* sender);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QLabel* createPicture(int idStyle, const QString& resource);
+    void styleChosen(int idStyle);
     void btnChooseFolderClick();
     void btnOkClick();
     // Each format offers only the switches it honours.
     void formatChanged();
 
     DialogService& FDialogs;
-    QWidget* FStyleRow = nullptr;
     int FidExportStyle = styleLight;
     QString FdocumentFilename;
     QString FerrorMessage;
-    bool updatingClick = false;
 };

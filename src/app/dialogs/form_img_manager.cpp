@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,14 @@ QPushButton* stripButton(const QString& caption, const QString& hint, QWidget* p
     // No default button: Enter in the alternative text saves it and must not close the window.
     button->setAutoDefault(false);
     return button;
+}
+
+// Every kind of picture the program can show, for the file chooser.
+QString imageFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Images (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(");;All files (*)");
 }
 
 QListWidgetItem* entryOf(QListWidget& list, int id) {
@@ -242,14 +251,32 @@ void TFormImgManager::releaseDisplayed() {
 void TFormImgManager::actInsertImageExecute() {
     if (!formDB)
         return;
-    const QString fileName = FDialogs.openFileName(this, QStringLiteral("Add image"), QString(), QString());
+    const QString fileName = chooseImage(QStringLiteral("Add image"), QString());
     if (fileName.isEmpty())
         return;
     showPicture(QString());
-    formDB->images().insert(storedImagePath(fileName, FProjectFolder), QFileInfo(fileName).fileName(),
-                            QString());
+    const int id = formDB->images().insert(storedImagePath(fileName, FProjectFolder),
+                                           QFileInfo(fileName).fileName(), QString());
     projectChanged();
     loadImages();
+    // Selected at once, so OK inserts the image just added.
+    if (QListWidgetItem* entry = entryOf(*ListViewImages, id)) {
+        ListViewImages->setCurrentItem(entry, QItemSelectionModel::ClearAndSelect);
+        ListViewImages->scrollToItem(entry);
+    }
+}
+
+QString TFormImgManager::chooseImage(const QString& caption, const QString& folder) {
+    const QString fileName = FDialogs.openFileName(this, caption, folder, imageFilter());
+    if (fileName.isEmpty())
+        return {};
+    QImageReader reader(fileName);
+    if (reader.read().isNull()) {
+        FDialogs.showMessage(this, QStringLiteral("Not an image this program can show: ") + fileName +
+                                       QStringLiteral(" (") + reader.errorString() + QLatin1Char(')'));
+        return {};
+    }
+    return fileName;
 }
 
 void TFormImgManager::actReplaceImageExecute() {
@@ -257,8 +284,7 @@ void TFormImgManager::actReplaceImageExecute() {
     if (!record || !formDB)
         return;
     const QString fileName =
-        FDialogs.openFileName(this, QStringLiteral("Replace image"),
-                              QFileInfo(imageFile(record->sourceFile)).absolutePath(), QString());
+        chooseImage(QStringLiteral("Replace image"), QFileInfo(imageFile(record->sourceFile)).absolutePath());
     if (fileName.isEmpty())
         return;
     // The entry keeps its caption until the list is loaded again; its record follows the file.

@@ -1,7 +1,8 @@
 #pragma once
 // The image manager: lists the images the project refers to, shows one with its id and file,
 // edits its alternative text, adds, replaces and deletes images, and returns the image the user
-// picked for insertion. Every change reaches the project's working copy at once and is reported
+// picked for insertion (an image just added is picked). Only files that read as pictures are
+// taken. Every change reaches the project's working copy at once and is reported
 // through onProjectChanged. An image in the project's folder or below it is stored relative to
 // that folder, so the project can move with its images. The database and the dialog service are
 // not owned.
@@ -77,6 +78,9 @@ private:
     void showPicture(const QString& fileName);
     void fitPicture();
     void projectChanged();
+    // A file the user picks that the program can show as a picture; empty when cancelled or
+    // refused (with the reason shown).
+    QString chooseImage(const QString& caption, const QString& folder);
     // The absolute path of a stored image path.
     QString imageFile(const QString& storedPath) const;
 

@@ -93,12 +93,23 @@ void TFormLanguages::actAddNewLanguageExecute() {
 }
 
 void TFormLanguages::addNewLanguageToDB(const TLanguageItem& newLng) {
+    if (const QString refusal = FSession.addProjectLanguageRefusal(newLng.idLanguage()); !refusal.isEmpty()) {
+        FDialogs.showMessage(this, refusal);
+        return;
+    }
     FSession.addProjectLanguage(newLng.idLanguage());
 }
 
 void TFormLanguages::actDeleteLanguageExecute() {
     const TLanguageItem* selected = getSelectedLanguage();
     if (!selected)
+        return;
+    // Only the language leaves the list: its translations stay in the file and come back with it.
+    const QString question = QStringLiteral("Remove %1 from the languages of this project?\n"
+                                            "Its translations stay in the project file and return "
+                                            "when the language is added again.")
+                                 .arg(selected->getFullTitle());
+    if (FDialogs.ask(this, question, false) != DialogAnswer::Yes)
         return;
     FSession.deleteProjectLanguage(selected->idLanguage());
 }

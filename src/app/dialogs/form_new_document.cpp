@@ -4,7 +4,10 @@
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
 #include "languages/language_library.h"
+#include "project/project_session.h"
 #include "settings/text_utils.h"
+
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -92,9 +95,34 @@ void TFormNewDocument::btnFilenameClick() {
 }
 
 bool TFormNewDocument::isValidInput() {
-    FerrorMessage = documentPropertiesError(edTitle->text(), edDescription->text(),
-                                            edDefLanguage->currentIndex() >= 0, edFilename->text());
-    return FerrorMessage.isEmpty();
+    std::vector<DocumentPropertyProblem> problems = documentPropertiesProblems(
+        edTitle->text(), edDescription->text(), edDefLanguage->currentIndex() >= 0, edFilename->text());
+    // Found here, before the window closes and the open project is closed, so nothing typed is lost.
+    if (!trimLowChars(edFilename->text()).isEmpty() &&
+        QFileInfo::exists(ProjectSession::resolveNewFilename(edFilename->text(), FDefaultFolder)))
+        problems.push_back(
+            {DocumentField::Filename, QStringLiteral("File exists! Please choose new filename.")});
+    QStringList lines;
+    for (const DocumentPropertyProblem& problem : problems)
+        lines << problem.message;
+    FerrorMessage = lines.join(QLatin1Char('\n'));
+    if (!problems.empty())
+        fieldOf(problems.front().field)->setFocus();
+    return problems.empty();
+}
+
+QWidget* TFormNewDocument::fieldOf(DocumentField field) const {
+    switch (field) {
+    case DocumentField::Title:
+        return edTitle;
+    case DocumentField::Description:
+        return edDescription;
+    case DocumentField::DefaultLanguage:
+        return edDefLanguage;
+    case DocumentField::Filename:
+        break;
+    }
+    return edFilename;
 }
 
 void TFormNewDocument::btnOkClick() {
@@ -112,6 +140,14 @@ TDocumentProperties TFormNewDocument::DocumentProperties() const {
     properties.setDocumentDescription(edDescription->text().trimmed());
     properties.setCopyright(edCopyright->text().trimmed());
     return properties;
+}
+
+void TFormNewDocument::setDocumentProperties(const TDocumentProperties& properties) {
+    edTitle->setText(properties.DocumentTitle());
+    edDescription->setText(properties.DocumentDescription());
+    edDefLanguage->setCurrentIndex(edDefLanguage->findData(properties.DefaultLanguageID()));
+    edFilename->setText(properties.Filename());
+    edCopyright->setText(properties.Copyright());
 }
 
 QString TFormNewDocument::projectFilename() const {

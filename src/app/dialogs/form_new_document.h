@@ -1,7 +1,8 @@
 #pragma once
 // The modal dialog that asks for the properties of a new project: title, description, default
 // language, file name and copyright. The file chooser and the error box go through the dialog
-// service (not owned); the caller reads the answer with DocumentProperties after OK.
+// service (not owned); the caller reads the answer with DocumentProperties after OK, and may
+// open the dialog again with what was typed (setDocumentProperties) when the creation fails.
 
 #include "project/document_properties.h"
 
@@ -17,15 +18,17 @@ class TFormNewDocument : public QDialog {
 public:
     TFormNewDocument(DialogService& dialogs, QWidget* parent = nullptr);
 
-    // The folder the file chooser starts in.
+    // The folder the file chooser starts in and a relative file name is taken in.
     void formDefaultFolder(const QString& Value) { FDefaultFolder = Value; }
     const QString& defaultFolder() const { return FDefaultFolder; }
 
-    // Runs the checks in their fixed order; the last failing check's text is kept in errorMessage.
+    // Checks every field and that the file does not exist yet; errorMessage lists every problem,
+    // one a line, and the first field with a problem takes the focus.
     bool isValidInput();
     const QString& errorMessage() const { return FerrorMessage; }
 
     TDocumentProperties DocumentProperties() const;
+    void setDocumentProperties(const TDocumentProperties& properties);
     QString projectFilename() const;
     // The id of the chosen language, 0 while none is chosen.
     int projectLanguage() const;
@@ -40,6 +43,7 @@ public:
     QPushButton* btnCancel = nullptr;
 
 private:
+    QWidget* fieldOf(DocumentField field) const;
     void btnFilenameClick();
     void btnOkClick();
 

@@ -317,6 +317,7 @@ void SiteExporter::writeTopicPage(int node, const QString& body) {
     appendLinkedBody(html, bodyUtf8);
     html += after.toUtf8();
     writeSiteFile(sitePath(currentLanguage().folder + QLatin1Char('/') + file), html);
+    countUnlistedPage();
     FBodies[static_cast<size_t>(node)] = std::move(bodyUtf8);
     FIndexPages[static_cast<size_t>(node)] =
         SearchIndex::preparePage(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(body));
@@ -376,8 +377,10 @@ QByteArray SiteExporter::printPage() const {
 void SiteExporter::writeLanguagePages() {
     const QString folder = currentLanguage().folder + QLatin1Char('/');
     // The largest page of a language, built and written on a worker while the index is made here.
-    FPageJobs->submit(
-        [this, folder] { writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage()); });
+    FPageJobs->submit([this, folder] {
+        writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage());
+        countUnlistedPage();
+    });
     const SitePage page(FContext);
     writeBytes(folder + QStringLiteral("toc.js"), page.tocScript());
 
@@ -432,6 +435,8 @@ void SiteExporter::writeText(const QString& relativePath, const QString& text, b
     writeBytes(relativePath, text.toUtf8());
     if (listed)
         recordWrittenPage(sitePath(relativePath));
+    else
+        countUnlistedPage();
 }
 
 QString SiteExporter::sitePath(const QString& relativePath) const {
