@@ -159,7 +159,13 @@ std::string generateTopics(std::size_t targetBytes) {
 
 std::size_t convertOurs(const std::string& text) {
     markdown::TMarkdownDaringFireball processor;
-    return processor.process(QString::fromUtf8(text.data(), qsizetype(text.size()))).toUtf8().size();
+    QString html;
+    {
+        const QString source = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        html = processor.process(source);
+    }
+    // The source in UTF-16 is gone before the HTML is encoded, as in the command-line tool.
+    return html.toUtf8().size();
 }
 
 std::size_t convertMd4c(const std::string& text) {

@@ -18,23 +18,19 @@
 
 namespace {
 
-// Hands the run's messages to the job's signal, naming the user's project file in place of the
+// Keeps the run's messages for the report, naming the user's project file in place of the
 // snapshot.
-class ForwardedMessages : public MessageSink {
+class CollectedMessages : public MessageSink {
 public:
-    ForwardedMessages(ExportJob& job, const QString& snapshot, const QString& projectFilename)
-        : FJob(job), FSnapshot(snapshot), FProjectFilename(projectFilename) {}
+    CollectedMessages(const QString& snapshot, const QString& projectFilename)
+        : FSnapshot(snapshot), FProjectFilename(projectFilename) {}
     void showMessage(const QString& text) override {
-        const QString shown = QString(text).replace(FSnapshot, FProjectFilename);
-        warnings << shown;
-        emit FJob.message(shown);
+        warnings << QString(text).replace(FSnapshot, FProjectFilename);
     }
 
-    // Every message heard, for the report.
     QStringList warnings;
 
 private:
-    ExportJob& FJob;
     QString FSnapshot;
     QString FProjectFilename;
 };
@@ -67,7 +63,7 @@ void ExportJob::run() {
     bool completed = false;
     QString error;
     QString previewPage;
-    ForwardedMessages messages(*this, FSnapshot, FProjectFilename);
+    CollectedMessages messages(FSnapshot, FProjectFilename);
     QElapsedTimer clock;
     clock.start();
     FReport.folder = includeTrailingBackslash(FData.FolderExport());

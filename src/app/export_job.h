@@ -1,9 +1,9 @@
 #pragma once
 // One export run of the program on a worker thread. The run reads a snapshot of the working copy
 // taken when the job is made, so the window stays responsive and nothing it writes meanwhile
-// reaches the pages of this run. Progress, warnings and the end come back as signals on the
-// thread that made the job; cancel() is heard before the next topic, and pages written by then
-// stay. Destroying a job that still runs cancels it and waits for the worker.
+// reaches the pages of this run. Progress and the end come back as signals on the thread that
+// made the job, the warnings in its report; cancel() is heard before the next topic, and pages
+// written by then stay. Destroying a job that still runs cancels it and waits for the worker.
 
 #include "export/export_data.h"
 
@@ -48,8 +48,6 @@ signals:
     // After every topic body: the topics done over all languages, their total and what is
     // being exported, such as "Exporting German: 3 of 10".
     void progressed(int done, int total, const QString& label);
-    // A warning that does not stop the run; the report lists it too.
-    void message(const QString& text);
     // Once, at the end. completed: the run went to its end; error: why it stopped, empty when it
     // did not fail; previewPage: the first page written, empty when none was.
     void finished(bool completed, const QString& error, const QString& previewPage);

@@ -38,7 +38,7 @@ int runRenderCommand(const QStringList& args) {
             return exitFailure;
         }
     }
-    const QByteArray bytes = input.readAll();
+    QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError) {
         printError(QStringLiteral("Can not read file: ") + line->positional().first() + QStringLiteral(": ") +
                    input.errorString());
@@ -50,7 +50,14 @@ int runRenderCommand(const QStringList& args) {
     markup.extended = profile == u"extended";
     markup.fencesOnly = line->has(QStringLiteral("extended"));
     markup.unsafe = line->has(QStringLiteral("unsafe"));
-    const QByteArray html = renderTopicMarkdown(QString::fromUtf8(bytes), markup).toUtf8();
+    // Each form of the text is let go as soon as the next one is made: a large text is never held as
+    // bytes, text, HTML and HTML bytes at once.
+    QString text = QString::fromUtf8(bytes);
+    bytes = QByteArray();
+    QString rendered = renderTopicMarkdown(text, markup);
+    text = QString();
+    const QByteArray html = rendered.toUtf8();
+    rendered = QString();
     if (std::fwrite(html.constData(), 1, std::size_t(html.size()), stdout) != std::size_t(html.size()) ||
         std::fflush(stdout) != 0) {
         printError(QStringLiteral("Can not write to standard output"));

@@ -23,7 +23,7 @@ class TArena {
     // Objects in chunks that never move. Chunks grow from small to large, so a short topic allocates
     // little and a huge text few times. The objects are trivially destructible and are never destroyed.
     // Going back to a mark hands out the chunks after it again, from the marked place on.
-    template <class T> class Pool {
+    template <class T, std::size_t LargestChunk> class Pool {
     public:
         struct Mark {
             std::size_t chunk = 0;
@@ -37,7 +37,7 @@ class TArena {
                     ++FChunk;
                 } else {
                     const std::size_t capacity =
-                        FChunks.empty() ? 16 : std::min<std::size_t>(FChunks.back().capacity * 2, 4096);
+                        FChunks.empty() ? 16 : std::min(FChunks.back().capacity * 2, LargestChunk);
                     FChunks.push_back({std::unique_ptr<Storage[]>(new Storage[capacity]), capacity});
                     FChunk = FChunks.size() - 1;
                 }
@@ -78,7 +78,12 @@ class TArena {
     };
 
 public:
-    using BlockMark = Pool<TBlock>::Mark;
+    // Line chunks are freed while the text is written (see releaseLinesBefore). From 256 KB on, the C
+    // library maps a block of memory on its own and gives it back to the system when it is freed, so
+    // the largest line chunks are larger than that.
+    using LinePool = Pool<TLine, 16384>;
+    using BlockPool = Pool<TBlock, 4096>;
+    using BlockMark = BlockPool::Mark;
 
     TArena() = default;
     TArena(const TArena&) = delete;
@@ -102,8 +107,8 @@ public:
     }
 
 private:
-    Pool<TLine> FLines;
-    Pool<TBlock> FBlocks;
+    LinePool FLines;
+    BlockPool FBlocks;
     std::deque<QString> FTexts;
 };
 

@@ -126,9 +126,8 @@ void TBlock::parseHeadlineText() {
             --end;
         while (end > pos && v.at(end - 1) == u' ')
             --end;
+        // The text starts and ends with no space, so the line has no leading or trailing spaces.
         line->setValue(v.mid(pos, end - pos));
-        line->setLeading(0);
-        line->setTrailing(0);
     }
     FHlDepth = std::min(level, 6);
 }

@@ -172,9 +172,11 @@ void TEmitter::emitTextLines(QString& out_, TBlock* block) {
     text.reserve(length);
     for (TLine* line = block->lines(); line; line = line->next()) {
         if (!line->isEmpty()) {
-            const qsizetype end = line->value().size() - line->trailing();
-            text.append(line->value().mid(line->leading(), end - line->leading()));
-            if (line->trailing() >= 2)
+            const qsizetype leading = line->leading();
+            const qsizetype trailing = line->trailing();
+            const qsizetype end = line->value().size() - trailing;
+            text.append(line->value().mid(leading, end - leading));
+            if (trailing >= 2)
                 text.append(u"<br />");
         }
         // Every line but the last ends with a line break; a run of empty lines gives one per line.

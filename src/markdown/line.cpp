@@ -9,21 +9,14 @@ namespace markdown {
 
 void TLine::Init() {
     InitLeading();
-    if (FLeading == FSize)
+    if (FSize == 0)
         return; // InitLeading has made the line empty
     FIsEmpty = false;
-    quint32 trailing = 0;
-    for (qsizetype i = qsizetype(FSize) - 1; i >= 0 && FData[i] == u' '; --i)
-        ++trailing;
-    FTrailingOrRepeat = trailing;
+    FRepeatOrScope = 0;
 }
 
 void TLine::InitLeading() {
-    quint32 leading = 0;
-    while (leading < FSize && FData[leading] == u' ')
-        ++leading;
-    FLeading = leading;
-    if (leading == FSize)
+    if (leading() == qsizetype(FSize))
         setEmpty();
 }
 
@@ -66,9 +59,8 @@ QString TLineCursor::readUntil(const CharSet& chend) {
 void TLine::setEmpty() {
     FData = nullptr;
     FSize = 0;
-    FLeading = 0;
     if (!FIsEmpty)
-        FTrailingOrRepeat = 1;
+        FRepeatOrScope = 1;
     FIsEmpty = true;
     if (FNext)
         FNext->FPrevEmpty = true;
@@ -98,7 +90,7 @@ int TLine::countLeadingMarkerChars(QChar ch, bool allowSpaces) const {
 
 bool TLine::isHtmlBlockStart() {
     const unsigned scope = HtmlBlockScope::current();
-    if (scope == 0 || FHtmlBlockScope != scope)
+    if (scope == 0 || FRepeatOrScope != scope)
         analyseHtmlBlocks(this);
     return xmlEndLine() != nullptr;
 }
@@ -110,29 +102,30 @@ TLine* TLine::xmlEndLine() const {
 TLineType TLine::getLineType(const TConfiguration& configuration) {
     if (FIsEmpty)
         return ltEMPTY;
-    if (FLeading > 3)
+    const qsizetype lead = leading();
+    if (lead > 3)
         return ltCODE;
     const QStringView v = value();
     // A list item whose text was all id mark keeps no text but is not empty; it reads as U+0000.
-    const QChar first = charAt(FLeading);
+    const QChar first = charAt(lead);
     if (first == u'#')
         return ltHEADLINE;
     if (first == u'>')
         return ltBQUOTE;
     const qsizetype length = v.size();
-    if (configuration.forceExtendedProfile() && length - FLeading - trailing() > 2) {
+    // The text without its leading and trailing spaces.
+    const qsizetype body = length - lead - trailing();
+    if (configuration.forceExtendedProfile() && body > 2) {
         const bool allow = configuration.allowSpacesInFencedDelimiters();
         if ((first == u'`' || first == u'~') && countLeadingMarkerChars(first, allow) >= 3)
             return ltFENCED_CODE;
     }
-    if (length - FLeading - trailing() > 2 && (first == u'*' || first == u'-' || first == u'_') &&
-        countMarkerChars(first) >= 3)
+    if (body > 2 && (first == u'*' || first == u'-' || first == u'_') && countMarkerChars(first) >= 3)
         return ltHR;
-    if (length - FLeading > 1 && v.at(FLeading + 1) == u' ' &&
-        (first == u'*' || first == u'+' || first == u'-'))
+    if (length - lead > 1 && v.at(lead + 1) == u' ' && (first == u'*' || first == u'+' || first == u'-'))
         return ltULIST;
-    if (length - FLeading > 2 && isDigit(first)) {
-        qsizetype i = FLeading + 1;
+    if (length - lead > 2 && isDigit(first)) {
+        qsizetype i = lead + 1;
         while (i < length && isDigit(v.at(i)))
             ++i;
         if (i + 1 < length && v.at(i) == u'.' && v.at(i + 1) == u' ')
@@ -152,10 +145,11 @@ TLineType TLine::getLineType(const TConfiguration& configuration) {
 
 QStringView TLine::stripID(TArena& arena) {
     const QStringView v = value();
+    const qsizetype lead = leading();
     if (FIsEmpty || v.size() - trailing() - 1 < 0 || v.at(v.size() - trailing() - 1) != u'}')
         return {};
     const qsizetype n = v.size();
-    qsizetype open = FLeading;
+    qsizetype open = lead;
     while (open < n && v.at(open) != u'{')
         open += (v.at(open) == u'\\' && open + 1 < n && v.at(open + 1) == u'{') ? 2 : 1;
     if (open >= n || open + 1 >= n || v.at(open + 1) != u'#')
@@ -169,11 +163,10 @@ QStringView TLine::stripID(TArena& arena) {
     const QStringView text = trimControl(v.left(open));
     // The text after the leading spaces normally starts with no control character, and the new line is
     // then a slice of the old one.
-    if (text.data() == v.data() + FLeading)
-        setValue(v.left(FLeading + text.size()));
+    if (text.data() == v.data() + lead)
+        setValue(v.left(lead + text.size()));
     else
-        setValue(arena.keep(QString(FLeading, u' ').append(text)));
-    FTrailingOrRepeat = 0;
+        setValue(arena.keep(QString(lead, u' ').append(text)));
     return id;
 }
 

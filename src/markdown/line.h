@@ -2,9 +2,10 @@
 // questions about a single line: indentation, emptiness, kind, HTML block extent and trailing id mark.
 // A line views its text (a slice of the source, or a text the arena keeps) and owns nothing; a run of
 // empty lines is one line with a repeat count, as nothing but the number of such lines tells them apart.
-// A text holds about one line record per 4 to 40 characters, so the record is kept at 32 bytes: lengths
-// in 32 bits (see kMaxLineLength), no link back (the builder finds a predecessor by walking its block,
-// which it reads anyway), and the HTML block ends kept by the HtmlBlockScope that found them.
+// A text holds about one line record per 4 to 40 characters, so the record is kept at 24 bytes: the
+// length in 30 bits (see kMaxLineLength) beside the two flags, no link back (the builder finds a
+// predecessor by walking its block, which it reads anyway), the leading and trailing spaces counted when
+// asked (mostly none or a few), and the HTML block ends kept by the HtmlBlockScope that found them.
 #pragma once
 
 #include "markdown/char_set.h"
@@ -86,16 +87,29 @@ public:
     }
     bool isEmpty() const { return FIsEmpty; }
     // How many input lines this line stands for: more than one only for a run of empty lines.
-    int repeat() const { return FIsEmpty ? int(FTrailingOrRepeat) : 1; }
-    void addRepeat() { ++FTrailingOrRepeat; }
-    qsizetype trailing() const { return FIsEmpty ? 0 : qsizetype(FTrailingOrRepeat); }
-    void setTrailing(qsizetype t) { FTrailingOrRepeat = quint32(t); }
-    qsizetype leading() const { return qsizetype(FLeading); }
-    void setLeading(qsizetype l) { FLeading = quint32(l); }
+    int repeat() const { return FIsEmpty ? int(FRepeatOrScope) : 1; }
+    void addRepeat() { ++FRepeatOrScope; }
+    // The spaces the text starts with.
+    qsizetype leading() const {
+        qsizetype count = 0;
+        while (count < qsizetype(FSize) && FData[count] == u' ')
+            ++count;
+        return count;
+    }
+    // The spaces the text ends with; none when it is all spaces (a line whose text was all id mark).
+    qsizetype trailing() const {
+        qsizetype end = qsizetype(FSize);
+        while (end > 0 && FData[end - 1] == u' ')
+            --end;
+        return end == 0 ? 0 : qsizetype(FSize) - end;
+    }
     TLine* next() const { return FNext; }
 
     // Marks the line as analysed for HTML blocks within the HtmlBlockScope numbered `scope`.
-    void setHtmlBlockScope(unsigned scope) { FHtmlBlockScope = scope; }
+    void setHtmlBlockScope(unsigned scope) {
+        if (!FIsEmpty)
+            FRepeatOrScope = scope;
+    }
     QChar charAt(qsizetype i) const { return i >= 0 && i < qsizetype(FSize) ? FData[i] : QChar(0); }
 
 private:
@@ -110,12 +124,11 @@ private:
     quint32 FSize : 30;
     quint32 FIsEmpty : 1;
     quint32 FPrevEmpty : 1;
-    quint32 FLeading = 0;
-    // The spaces ending a line with text; for an empty line the number of input lines it stands for.
-    quint32 FTrailingOrRepeat = 1;
-    unsigned FHtmlBlockScope = 0;
+    // For an empty line the number of input lines it stands for; for a line with text the number of the
+    // HtmlBlockScope that last analysed it (0: none), as only lines with text are asked for HTML blocks.
+    quint32 FRepeatOrScope = 1;
 };
 
-static_assert(sizeof(TLine) <= 32, "a line record is the bulk of a conversion's memory; see above");
+static_assert(sizeof(TLine) <= 24, "a line record is the bulk of a conversion's memory; see above");
 
 } // namespace markdown

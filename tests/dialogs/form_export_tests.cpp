@@ -150,13 +150,15 @@ TEST_F(ExportDialogTest, choicesGiven_areShownAndComeBackUnchanged) {
     EXPECT_TRUE(shownChoices.FollowReaderColorScheme());
     EXPECT_FALSE(d.ExportData().IncludeCssInHtml());
 
-    // No folder given keeps the default one.
+    // No folder given keeps the one shown; the default folder is not remembered as a choice.
     d.setChoices(TExportData());
     EXPECT_EQ(d.edFolder->text(), QStringLiteral("/srv/help/"));
     TFormExport fresh{dialogs};
     fresh.setupForm(QStringLiteral("manual.lwdoc"));
     fresh.setChoices(TExportData());
     EXPECT_EQ(fresh.edFolder->text(), folder.path() + QStringLiteral("/export/manual/"));
+    EXPECT_EQ(fresh.choices().FolderExport(), QString());
+    EXPECT_EQ(fresh.ExportData().FolderExport(), fresh.edFolder->text());
 }
 
 TEST_F(ExportDialogTest, translationGaps_areNamedAndTheExportMayGoOn) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,12 +84,21 @@ TFormExport::TFormExport(DialogService& dialogs, QWidget* parent) : QDialog(pare
     lblSafeMode->setWordWrap(true);
     body->addWidget(lblSafeMode);
     body->addSpacing(10);
-    lblTranslationGaps = new QLabel(this);
+    FGapsRow = new QWidget(this);
+    auto* gapsLayout = new QHBoxLayout(FGapsRow);
+    gapsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* gapsIcon = new QLabel(FGapsRow);
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    gapsIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+    gapsIcon->setAlignment(Qt::AlignTop);
+    lblTranslationGaps = new QLabel(FGapsRow);
     lblTranslationGaps->setObjectName(QStringLiteral("lblTranslationGaps"));
     lblTranslationGaps->setTextFormat(Qt::PlainText);
     lblTranslationGaps->setWordWrap(true);
-    lblTranslationGaps->hide();
-    body->addWidget(lblTranslationGaps);
+    gapsLayout->addWidget(gapsIcon);
+    gapsLayout->addWidget(lblTranslationGaps, 1);
+    FGapsRow->hide();
+    body->addWidget(FGapsRow);
     body->addSpacing(16);
     body->addStretch();
 
@@ -115,7 +125,8 @@ void TFormExport::setupForm(const QString& docFile) {
 void TFormExport::initDefaultExportFolder() {
     // defaultExportFolder drops the last extension itself; the name is given with a stand-in one.
     // Only shown: the export makes it, so a cancelled dialog leaves nothing behind.
-    edFolder->setText(asPath(defaultExportFolder(FdocumentFilename + QStringLiteral(".lwdoc"))));
+    FDefaultFolder = asPath(defaultExportFolder(FdocumentFilename + QStringLiteral(".lwdoc")));
+    edFolder->setText(FDefaultFolder);
 }
 
 void TFormExport::setChoices(const TExportData& choices) {
@@ -133,7 +144,7 @@ void TFormExport::setChoices(const TExportData& choices) {
 void TFormExport::setTranslationGaps(const QStringList& gaps) {
     lblTranslationGaps->setText(QStringLiteral("Not fully translated (you may export anyway):\n") +
                                 gaps.join(QLatin1Char('\n')));
-    lblTranslationGaps->setVisible(!gaps.isEmpty());
+    FGapsRow->setVisible(!gaps.isEmpty());
 }
 
 QString TFormExport::asPath(const QString& path) {
@@ -176,7 +187,9 @@ TExportData TFormExport::choices() const {
     data.setFormat(static_cast<ExportFormat>(cbFormat->currentData().toInt()));
     data.setFollowReaderColorScheme(cbFollowReaderTheme->isChecked());
     data.setExportStyle(FidExportStyle);
-    data.setFolderExport(edFolder->text());
+    // The default folder is left out, so it keeps following the project's file name.
+    if (edFolder->text() != FDefaultFolder)
+        data.setFolderExport(edFolder->text());
     data.setShowAfterExport(cbPreviewAfterExport->isChecked());
     data.setAddLanguagesLinks(cbAddLanguagesLinks->isChecked());
     data.setIncludeCssInHtml(cbIncludeCSS->isChecked());
@@ -186,6 +199,7 @@ TExportData TFormExport::choices() const {
 
 TExportData TFormExport::ExportData() const {
     TExportData data = choices();
+    data.setFolderExport(edFolder->text());
     const bool website = data.Format() == ExportFormat::Website;
     data.setFollowReaderColorScheme(website && data.FollowReaderColorScheme());
     data.setIncludeCssInHtml(!website && data.IncludeCssInHtml());

@@ -31,7 +31,8 @@ public:
 
     // Shows the choices (after setupForm); an empty folder keeps the default one.
     void setChoices(const TExportData& choices);
-    // The choices as shown, each switch as it stands even where the format does not use it.
+    // The choices as shown, each switch as it stands even where the format does not use it; the
+    // folder is empty while it is the default one.
     TExportData choices() const;
     // One line per language that lacks translations; none hides the warning.
     void setTranslationGaps(const QStringList& gaps);
@@ -69,5 +70,7 @@ private:
     DialogService& FDialogs;
     int FidExportStyle = styleLight;
     QString FdocumentFilename;
+    QString FDefaultFolder;
+    QWidget* FGapsRow = nullptr;
     QString FerrorMessage;
 };

@@ -12,7 +12,8 @@ unsigned workerCount() {
 } // namespace
 
 // Four jobs per worker keep every core busy without holding many pages.
-PageJobs::PageJobs() : FWindow(4 * std::size_t(workerCount())) {
+PageJobs::PageJobs(std::size_t wakeAt)
+    : FWindow(4 * std::size_t(workerCount())), FWakeAt(std::clamp<std::size_t>(wakeAt, 1, FWindow / 2)) {
     for (unsigned i = 0; i < workerCount(); ++i)
         FWorkers.emplace_back([this] { work(); });
 }
@@ -65,11 +66,13 @@ void PageJobs::submit(std::function<void()> job) {
     throwFailure();
     FQueue.push_back(std::move(job));
     ++FUnfinished;
-    FQueued.notify_one();
+    if (FQueue.size() >= FWakeAt)
+        FQueued.notify_one();
 }
 
 void PageJobs::wait() {
     std::unique_lock lock(FMutex);
+    FQueued.notify_all();
     FFinished.wait(lock, [this] { return FUnfinished == 0; });
     throwFailure();
 }

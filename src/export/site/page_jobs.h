@@ -15,7 +15,9 @@
 
 class PageJobs {
 public:
-    PageJobs();
+    // A sleeping worker is woken once wakeAt jobs wait (wait() wakes them for fewer): many small
+    // jobs then cost one wake-up for a few of them instead of one each.
+    explicit PageJobs(std::size_t wakeAt = 1);
     // Waits for the jobs being worked on; the ones not started are dropped.
     ~PageJobs();
     PageJobs(const PageJobs&) = delete;
@@ -31,6 +33,7 @@ private:
     void throwFailure();
 
     const std::size_t FWindow;
+    const std::size_t FWakeAt;
     std::deque<std::function<void()>> FQueue; // jobs not started
     std::size_t FUnfinished = 0;              // queued or being worked on
     std::exception_ptr FFailure;

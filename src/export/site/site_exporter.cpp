@@ -64,6 +64,9 @@ void writeSiteFile(const QString& path, const QByteArray& bytes) {
                           qt_error_string(error) + QLatin1Char(')'));
 }
 
+// Topic pages are handed to the workers a few at a time.
+constexpr std::size_t pageJobsPerWakeUp = 4;
+
 } // namespace
 
 SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
@@ -129,7 +132,7 @@ void SiteExporter::doRenderGlobalStart() {
             break;
         }
     // A new set of workers for each language: the jobs of a run stopped early go with the old one.
-    FPageJobs = std::make_unique<PageJobs>();
+    FPageJobs = std::make_unique<PageJobs>(pageJobsPerWakeUp);
     FTopics.clear();
     FTitles.clear();
 }
@@ -174,6 +177,8 @@ void SiteExporter::doRenderDocsStart() {
     FTitlesHtml.assign(count, QString());
     FFiles.assign(count, QString());
     FIndexPages.assign(count, SearchIndex::Page());
+    FIndex = SearchIndex();
+    FIndexNext = 0;
     FBodies.assign(count, QByteArray());
     for (size_t node = 0; node < count; ++node) {
         std::unique_ptr<TTreeItemData> item = readDoc(FOutline.nodes()[node].id);
@@ -319,8 +324,23 @@ void SiteExporter::writeTopicPage(int node, const QString& body) {
     writeSiteFile(sitePath(currentLanguage().folder + QLatin1Char('/') + file), html);
     countUnlistedPage();
     FBodies[static_cast<size_t>(node)] = std::move(bodyUtf8);
-    FIndexPages[static_cast<size_t>(node)] =
+    SearchIndex::Page entry =
         SearchIndex::preparePage(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(body));
+    const std::lock_guard lock(FIndexMutex);
+    FIndexPages[static_cast<size_t>(node)] = std::move(entry);
+    addIndexPagesInOrder(false);
+}
+
+void SiteExporter::addIndexPagesInOrder(bool toTheEnd) {
+    // A page waits here until the pages before it are in, however the workers finished; at the end
+    // the pages after a topic never written go in too.
+    for (; FIndexNext < FIndexPages.size(); ++FIndexNext) {
+        SearchIndex::Page& entry = FIndexPages[FIndexNext];
+        if (!entry.entry.isEmpty())
+            FIndex.add(std::move(entry));
+        else if (!toTheEnd)
+            return;
+    }
 }
 
 QString SiteExporter::topicHeading(int node, int level, const Topic& topic) const {
@@ -413,14 +433,12 @@ void SiteExporter::writeLanguagePages() {
     // after the last language.
     if (!FIndexJobs)
         FIndexJobs = std::make_unique<PageJobs>();
+    {
+        const std::lock_guard lock(FIndexMutex);
+        addIndexPagesInOrder(true);
+    }
     FIndexJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
-                        pages = std::move(FIndexPages)]() mutable {
-        SearchIndex index;
-        for (SearchIndex::Page& entry : pages)
-            if (!entry.entry.isEmpty()) // in reading order, each topic written once
-                index.add(std::move(entry));
-        writeSiteFile(path, index.script());
-    });
+                        index = std::move(FIndex)] { writeSiteFile(path, index.script()); });
     FPageJobs->wait();
     if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(), [](bool written) { return written; }))
         FIndexJobs->wait();

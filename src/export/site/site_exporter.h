@@ -19,6 +19,7 @@
 #include "export/site/site_page.h"
 
 #include <QSet>
+#include <mutex>
 
 class SiteExporter : public TBaseExporter {
 public:
@@ -54,9 +55,12 @@ private:
     void readTranslationBases();
     void writeTopic(int iddb);
     // Writes the page of a topic around its body (HTML, its links to topics still "#docN") and
-    // prepares its search entry. Runs on a worker: reads only what stays unchanged while a
-    // language's topics are written, and writes only the node's own body and search entry.
+    // adds its search entry to the index. Runs on a worker: reads only what stays unchanged while a
+    // language's topics are written, writes only the node's own body, and the index under its lock.
     void writeTopicPage(int node, const QString& body);
+    // Adds the waiting search entries that are next in reading order to the index (with
+    // toTheEnd, every entry left); called holding FIndexMutex.
+    void addIndexPagesInOrder(bool toTheEnd);
     void writeLanguagePages();
     void writeAssets();
     // Writes a file of the site; listed pages (the top page and each language's home) go into
@@ -88,7 +92,11 @@ private:
     TemplateVariables FSourceVariables;
     TemplateVariables FEscapedVariables;
     TemplateVariables FEscapedSourceVariables;
-    std::vector<SearchIndex::Page> FIndexPages; // the search entry of every written topic, by node
+    // The search entry of every written topic, by node, until the index has the ones before it.
+    std::vector<SearchIndex::Page> FIndexPages;
+    SearchIndex FIndex;              // of the current language, its pages added in reading order
+    size_t FIndexNext = 0;           // the first node the index waits for
+    std::mutex FIndexMutex;          // guards the three above while pages are written
     std::vector<QByteArray> FBodies; // every written topic's body in UTF-8, links still "#docN", by node
     SiteContext FContext;
     PageText FWork;
