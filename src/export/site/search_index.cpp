@@ -8,7 +8,7 @@
 namespace {
 
 // At most the bytes appendJsonString writes for text (exactly, but for characters beyond 16 bits
-// and lone surrogates), so that a page's entry is held in no more memory than it needs.
+// and lone surrogates), for a string without room made for it.
 qsizetype jsonStringSize(QStringView text) {
     qsizetype size = 2;
     for (const QChar unit : text) {
@@ -26,9 +26,11 @@ qsizetype jsonStringSize(QStringView text) {
 } // namespace
 
 void appendJsonString(QByteArray& out, QStringView text) {
-    // Encoded straight into the end of out, sized first and cut to what was written.
+    // Encoded straight into the end of out and cut to what was written: sized for the worst case
+    // ("\u0001" for a unit) when out has room for it already, else counted first.
     const qsizetype start = out.size();
-    out.resize(start + jsonStringSize(text));
+    const qsizetype worst = 6 * text.size() + 2;
+    out.resize(start + (out.capacity() - start >= worst ? worst : jsonStringSize(text)));
     char* const begin = out.data() + start;
     char* at = begin;
     const auto hex = [](unsigned digit) { return "0123456789abcdef"[digit & 0xF]; };
@@ -80,7 +82,7 @@ void appendJsonString(QByteArray& out, QStringView text) {
 
 SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& title, const QString& text) {
     Page page;
-    page.entry.reserve(jsonStringSize(file) + jsonStringSize(title) + jsonStringSize(text) + 4);
+    page.entry.reserve(6 * (file.size() + title.size() + text.size()) + 16);
     page.entry += '[';
     appendJsonString(page.entry, file);
     page.entry += ',';
@@ -88,6 +90,8 @@ SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& t
     page.entry += ',';
     appendJsonString(page.entry, text);
     page.entry += ']';
+    // Kept until the index script is made: no larger than it is.
+    page.entry.squeeze();
     page.folded = foldForSearch(title + QLatin1Char(' ') + text);
     const std::vector<QStringView> terms = searchTerms(page.folded);
     page.terms.reserve(terms.size());
