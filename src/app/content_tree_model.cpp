@@ -1,6 +1,23 @@
 #include "app/content_tree_model.h"
 
+#include "content/node_drop_helper.h"
 #include "content/node_images.h"
+#include "content/tree_node_search.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+
+namespace {
+
+const QString topicMimeType = QStringLiteral("application/x-lexiweave-topic");
+
+// The same data from another window or process names a topic of another project.
+QByteArray dragSource(const ContentTreeModel* model) {
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+           QByteArray::number(reinterpret_cast<quintptr>(model));
+}
+
+} // namespace
 
 ContentTreeModel::ContentTreeModel(ContentTree& tree, QVector<QIcon> icons, QObject* parent)
     : QAbstractItemModel(parent), FTree(tree), FIcons(std::move(icons)) {
@@ -55,9 +72,60 @@ QVariant ContentTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags ContentTreeModel::flags(const QModelIndex& index) const {
+    // The empty space below the items takes a drop at the end of the contents.
     if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+        return Qt::ItemIsDropEnabled;
+    const TreeItem* item = itemOf(index);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (TNodeDropHelper(item).isDocument())
+        flags |= Qt::ItemIsDragEnabled;
+    // Only an item that may hold documents takes a drop onto itself; on the others the whole row
+    // means before or after.
+    if (mayHoldDocuments(item))
+        flags |= Qt::ItemIsDropEnabled;
+    return flags;
+}
+
+QStringList ContentTreeModel::mimeTypes() const {
+    return {topicMimeType};
+}
+
+QMimeData* ContentTreeModel::mimeData(const QModelIndexList& indexes) const {
+    const TreeItem* item = indexes.size() == 1 ? itemOf(indexes.first()) : nullptr;
+    if (!item || !TNodeDropHelper(item).isDocument())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(topicMimeType, dragSource(this) + ':' + QByteArray::number(item->tag()));
+    return data;
+}
+
+TreeItem* ContentTreeModel::draggedItem(const QMimeData* data) const {
+    if (!data)
+        return nullptr;
+    const QByteArray payload = data->data(topicMimeType);
+    const qsizetype split = payload.lastIndexOf(':');
+    if (split < 0 || payload.left(split) != dragSource(this))
+        return nullptr;
+    bool ok = false;
+    const int tag = payload.mid(split + 1).toInt(&ok);
+    if (!ok || tag <= 0)
+        return nullptr;
+    TTreeNodeSearch search(FTree);
+    search.SearchByID(tag);
+    return search.nodeResult();
+}
+
+bool ContentTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                       const QModelIndex& parent) const {
+    return drop && action == Qt::MoveAction && mayDropAt(FTree, draggedItem(data), itemOf(parent), row);
+}
+
+bool ContentTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                    const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    drop(draggedItem(data), itemOf(parent), row);
+    return true;
 }
 
 QModelIndex ContentTreeModel::indexOf(const TreeItem* item) const {

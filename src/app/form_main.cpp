@@ -129,18 +129,7 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     updateCommandStates();
     updateLayout();
 
-    FPreviewTimer = new QTimer(this);
-    FPreviewTimer->setSingleShot(true);
-    FPreviewTimer->setInterval(300);
-    connect(FPreviewTimer, &QTimer::timeout, this, [this] {
-        // A running export keeps the cores it converts topics on; the preview waits for its end.
-        if (FExport) {
-            FPreviewTimer->start();
-            return;
-        }
-        if (FLivePreview && formHTML && formHTML->isVisible())
-            runCommand([this] { actEditorPreviewHTMLExecute(); });
-    });
+    createPreview();
 }
 
 TFormMain::~TFormMain() {
@@ -537,8 +526,7 @@ void TFormMain::updateSourceChanges() {
 void TFormMain::showCurrentItem() {
     lblStatSelection->setText(FSession->values().GetSelectionStatistics());
     updateTranslationControls();
-    if (FLivePreview && formHTML && formHTML->isVisible())
-        runCommand([this] { actEditorPreviewHTMLExecute(); });
+    runCommand([this] { refreshPreview(); });
 }
 
 void TFormMain::changeEvent(QEvent* event) {

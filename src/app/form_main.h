@@ -23,6 +23,7 @@ class FindInProjectDialog;
 class FindReplaceDialog;
 class LineEditAdapter;
 class PlainTextAdapter;
+class PreviewPanel;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -62,6 +63,7 @@ public:
     DialogService& dialogs() { return *FServices.dialogs; }
     QAction* action(const QString& name) const { return FActions.value(name); }
     TFormHTMLViewer* viewer() const { return formHTML; }
+    PreviewPanel* previewPanel() const { return FPreview; }
     ContentTreeView* treeView() const { return contentTree; }
     ContentTreeModel* treeModel() const { return FTreeModel; }
     // The find and replace window, made at its first use.
@@ -131,7 +133,9 @@ public:
     void actExportExecute();
     // Switches the project between the classic and the extended Markdown profile.
     void actExtendedMarkdownExecute();
+    // Shows or hides the preview beside the editors as the command's check says, and remembers it.
     void actEditorPreviewHTMLExecute();
+    bool previewShown() const;
     void actInsertItemExecute();
     void actDeleteItemExecute();
     void actModeTranslatorExecute();
@@ -146,8 +150,9 @@ public:
     // The exchange with translators' tools (form_main_exchange.cpp).
     void actExportTranslationExecute();
     void actImportTranslationExecute();
-    void dropItem(TreeItem* source, TreeItem* destination);
-    bool canDropItem(TreeItem* source, TreeItem* destination) const;
+    // Drag and drop in the tree: source to row among the children of parent (null: the root
+    // level), -1 for the end; the model has asked the drop rule.
+    void dropItem(TreeItem* source, TreeItem* parent, int row);
 
 signals:
     // An export run has started on its worker; the job lives until exportFinished.
@@ -211,7 +216,12 @@ private:
     void saveState();
     // Starts the run on its worker, with the progress dialog over the window.
     void startExport(const TExportData& data);
+    // The preview beside the editors (form_main_preview.cpp): it follows the current item and
+    // its edits while shown.
+    void createPreview();
+    void refreshPreview();
     void schedulePreview();
+    void savePreviewState();
     void runEditCommand(const std::function<void(TAutoFormatHelper&)>& command);
     void showMessage(const QString& text);
 
@@ -226,6 +236,7 @@ private:
     std::unique_ptr<RecentProjects> FRecentProjects;
     std::unique_ptr<TAutoFormatHelper> memoAutoFormat;
     QPointer<TFormHTMLViewer> formHTML;
+    PreviewPanel* FPreview = nullptr;
     FindReplaceDialog* FFindWindow = nullptr;
     FindInProjectDialog* FFindInProjectWindow = nullptr;
     QPlainTextEdit* FSearchedEditor = nullptr;
@@ -243,6 +254,4 @@ private:
     bool FirstShow = true;
     bool FFirstStart = false;
     bool FStateSaved = false;
-    // The viewer shows a topic preview, which follows edits and the selection.
-    bool FLivePreview = false;
 };

@@ -9,7 +9,6 @@
 #include "app/editor/auto_format_helper.h"
 #include "app/editor/editor_adapters.h"
 #include "app/views/form_html_viewer.h"
-#include "content/node_drop_helper.h"
 #include "project/database_error.h"
 
 #include "app/app_resources.h"
@@ -76,11 +75,8 @@ void TFormMain::connectTree() {
     connect(FTreeModel, &ContentTreeModel::paintingSuspended, this,
             [this](bool suspended) { contentTree->setUpdatesEnabled(!suspended); });
     connect(FTreeModel, &QAbstractItemModel::modelReset, this, [this] { contentTree->expandAll(); });
-    contentTree->canDrop = [this](TreeItem* source, TreeItem* destination) {
-        return canDropItem(source, destination);
-    };
-    contentTree->drop = [this](TreeItem* source, TreeItem* destination) {
-        runCommand([this, source, destination] { dropItem(source, destination); });
+    FTreeModel->drop = [this](TreeItem* source, TreeItem* parent, int row) {
+        runCommand([this, source, parent, row] { dropItem(source, parent, row); });
     };
 }
 
@@ -91,12 +87,9 @@ void TFormMain::contentTreeSelectionChanged() {
     runCommand([this, item] { FSession->selectItem(item); });
 }
 
-bool TFormMain::canDropItem(TreeItem* source, TreeItem* destination) const {
-    return isDocumentOpened() && source && destination && mayPlace(source, destination);
-}
-
-void TFormMain::dropItem(TreeItem* source, TreeItem* destination) {
-    FSession->commands().dropItem(source, destination);
+void TFormMain::dropItem(TreeItem* source, TreeItem* parent, int row) {
+    if (FSession->commands().dropItem(source, parent, row) && parent)
+        contentTree->setExpanded(FTreeModel->indexOf(parent), true);
 }
 
 void TFormMain::editorTextChanged(QWidget* editor) {
@@ -114,8 +107,8 @@ void TFormMain::editorTextChanged(QWidget* editor) {
         changed = values.isModifedTranslateValue();
     if (changed)
         FSession->setProjectModified(true);
-    if (FLivePreview && editor == activeEditor() && formHTML && formHTML->isVisible())
-        FPreviewTimer->start();
+    if (editor == activeEditor() || editor == activeTitle())
+        schedulePreview();
 }
 
 void TFormMain::editorFocusLeft(QWidget* editor) {

@@ -1,13 +1,15 @@
-// Showing pages in the viewer (topic preview, help, cheat sheet) and the export command.
+// The preview beside the editors, the viewer window (help, cheat sheet) and the export command.
 
 #include "app/form_main.h"
 
 #include "app/app_resources.h"
+#include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
 #include "app/dialogs/export_summary_dialog.h"
 #include "app/editor/editor_adapters.h"
 #include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
+#include "app/views/preview_panel.h"
 #include "app/window_geometry.h"
 #include "export/export_data.h"
 #include "export/topic_render.h"
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
 
 void TFormMain::showHTML(const QString& title, const QString& html) {
@@ -34,13 +38,61 @@ void TFormMain::showHTML(const QString& title, const QString& html) {
 }
 
 void TFormMain::showResourcePage(const QString& resourceName) {
-    FLivePreview = false;
     showHTML(action(QStringLiteral("actMarkdownInfo"))->iconText(), readResourceText(resourceName));
 }
 
+void TFormMain::createPreview() {
+    FPreview = new PreviewPanel(SplitterContent, FServices.htmlViews, FServices.openUrl);
+    FPreview->setMinimumWidth(20);
+    SplitterContent->addWidget(FPreview);
+    connect(FPreview, &PreviewPanel::topicLinkActivated, this, [this](int id) {
+        runCommand([this, id] {
+            if (isDocumentOpened() && !selectItemById(id))
+                statusBar()->showMessage(QStringLiteral("No topic #doc%1 in this project").arg(id), 5000);
+        });
+    });
+
+    FPreviewTimer = new QTimer(this);
+    FPreviewTimer->setSingleShot(true);
+    FPreviewTimer->setInterval(300);
+    connect(FPreviewTimer, &QTimer::timeout, this, [this] {
+        // A running export keeps the cores it converts topics on; the preview waits for its end.
+        if (FExport) {
+            FPreviewTimer->start();
+            return;
+        }
+        runCommand([this] { refreshPreview(); });
+    });
+
+    QAction* toggle = action(QStringLiteral("actEditorPreviewHTML"));
+    toggle->setCheckable(true);
+    const bool shown = FOptions->readInt(QStringLiteral("preview-shown"), 1) != 0;
+    toggle->setChecked(shown);
+    FPreview->setVisible(shown);
+    const int treeWidth = FOptions->readInt(QStringLiteral("content-width"), 200);
+    const int previewWidth = FOptions->readInt(QStringLiteral("preview-width"), width() / 3);
+    SplitterContent->setSizes({treeWidth, std::max(width() - treeWidth - previewWidth, 100), previewWidth});
+}
+
+bool TFormMain::previewShown() const {
+    return action(QStringLiteral("actEditorPreviewHTML"))->isChecked();
+}
+
 void TFormMain::actEditorPreviewHTMLExecute() {
-    if (!isDocumentOpened())
+    const bool shown = previewShown();
+    FOptions->saveInt(QStringLiteral("preview-shown"), shown ? 1 : 0);
+    FPreview->setVisible(shown);
+    if (shown)
+        refreshPreview();
+}
+
+void TFormMain::refreshPreview() {
+    if (!previewShown())
         return;
+    if (!isDocumentOpened()) {
+        FPreview->clear();
+        return;
+    }
     const QString text = PlainTextAdapter::rawText(*activeEditor());
     TVarParcer images(FSession->database().images());
     images.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
@@ -48,13 +100,17 @@ void TFormMain::actEditorPreviewHTMLExecute() {
         renderTopic(text, images, TopicProfile{FSession->projectOptions().extendedMarkdown()});
     const QString title = activeTitle()->text() + QStringLiteral(" (") +
                           FSession->values().GetSelectionStatistics() + QLatin1Char(')');
-    showHTML(title, html);
-    FLivePreview = true;
+    FPreview->showTopic(FSession->values().CurrentIDDB(), title, html);
 }
 
 void TFormMain::schedulePreview() {
-    if (FLivePreview && formHTML && formHTML->isVisible())
+    if (previewShown())
         FPreviewTimer->start();
+}
+
+void TFormMain::savePreviewState() {
+    if (FPreview->isVisibleTo(SplitterContent))
+        FOptions->saveInt(QStringLiteral("preview-width"), FPreview->width());
 }
 
 void TFormMain::actExportExecute() {

@@ -145,6 +145,7 @@ void TFormMain::saveState() {
     WindowGeometry geometry(*this, QStringLiteral("TFormMain"));
     FOptions->saveForm(geometry, true, true);
     FOptions->saveInt(QStringLiteral("content-width"), PanelLeft->width());
+    savePreviewState();
     if (isDocumentOpened() && FSession->values().DatabaseOpenedAndActive()) {
         const int current = FSession->values().CurrentIDDB();
         runCommand([this, current] {

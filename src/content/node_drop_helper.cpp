@@ -37,3 +37,22 @@ bool mayPlace(const TreeItem* item, const TreeItem* newParent) {
         return false;
     return newParent != item && !(newParent && item->isAncestorOf(newParent));
 }
+
+int rootContentsEnd(const ContentTree& tree) {
+    const int count = tree.rootCount();
+    for (int row = 0; row < count; ++row)
+        if (tree.rootItem(row)->tag() <= idOwnerRoot)
+            return row;
+    return count;
+}
+
+bool mayDropAt(const ContentTree& tree, const TreeItem* item, const TreeItem* parent, int row) {
+    if (!item || !mayPlace(item, parent))
+        return false;
+    const int end = parent ? parent->count() : rootContentsEnd(tree);
+    if (row < -1 || row > end)
+        return false;
+    const int place = row < 0 ? end : row;
+    // Just before or just after itself the item would stay where it is.
+    return !(item->parent() == parent && (place == item->index() || place == item->index() + 1));
+}

@@ -3,6 +3,7 @@
 // the root level, with children, and whether it carries data at all ("[Unsorted]" does not).
 // The item is not owned.
 
+class ContentTree;
 class TreeItem;
 
 class TNodeDropHelper {
@@ -31,3 +32,11 @@ private:
 // of contents has one level of nesting) and never the item itself or an item below it.
 bool mayHoldDocuments(const TreeItem* parent);
 bool mayPlace(const TreeItem* item, const TreeItem* newParent);
+
+// Where the contents of the root level end: the first group ("[Unsorted]", "[Project
+// variables]"), which the stored order always puts after every topic; the root count without one.
+int rootContentsEnd(const ContentTree& tree);
+// Whether a drop may put the item among the children of parent (null: the root level) at row,
+// counted before the item leaves its old place; row -1 is the end (of the contents, at the root
+// level). Besides mayPlace: no place after the groups of the root level, and a real move.
+bool mayDropAt(const ContentTree& tree, const TreeItem* item, const TreeItem* parent, int row);

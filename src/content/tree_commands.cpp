@@ -22,12 +22,6 @@ private:
     ContentTree& FTree;
 };
 
-// The end of the contents at the root: the variables folder, when present, closes the level.
-int rootContentsEnd(const ContentTree& tree) {
-    const int count = tree.rootCount();
-    return count > 0 && tree.rootItem(count - 1)->tag() == idVariablesFolder ? count - 1 : count;
-}
-
 } // namespace
 
 TreeItem* TTreeCommands::insertItem() {
@@ -207,27 +201,32 @@ void TTreeCommands::finishMove(TreeItem* item) {
     FSession.treeEdited();
 }
 
-bool TTreeCommands::dropItem(TreeItem* source, TreeItem* destination) {
-    if (!FSession.isDocumentOpened() || !source)
+bool TTreeCommands::dropItem(TreeItem* source, TreeItem* parent, int row) {
+    if (!FSession.isDocumentOpened() || !mayDropAt(FSession.tree(), source, parent, row))
         return false;
-    TNodeDropHelper from(source);
-    const TNodeDropHelper to(destination);
-    if (!from.isDocument())
-        return false;
-    if (!to.isDocument() || !to.isRootLevel() || !mayPlace(source, destination)) {
-        FSession.setProjectModified(true);
-        return false;
-    }
-    // The siblings at the old place are renumbered with the item still among them, so the item
-    // keeps its old sortPosition among its new siblings.
-    RowChanges changes = renumbered(siblingsOf(source->parent()));
-    changes.ownerItem = source;
-    changes.owner = to.id();
-    store(changes);
-    FSession.setProjectModified(true);
     ContentTree& tree = FSession.tree();
-    tree.moveItem(source, destination, destination->count());
-    destination->setExpanded(true);
+    const bool sameParent = source->parent() == parent;
+    int position = row < 0 ? (parent ? parent->count() : rootContentsEnd(tree)) : row;
+    std::vector<TreeItem*> siblings = siblingsOf(parent);
+    if (sameParent) {
+        siblings.erase(siblings.begin() + source->index());
+        if (position > source->index())
+            --position;
+    }
+    siblings.insert(siblings.begin() + position, source);
+    RowChanges changes = renumbered(siblings);
+    if (!sameParent) {
+        changes.ownerItem = source;
+        changes.owner = parent ? parent->tag() : idOwnerRoot;
+    }
+    store(changes);
+    {
+        UpdateScope updating(tree);
+        tree.moveItem(source, parent, position);
+    }
+    if (parent)
+        parent->setExpanded(true);
+    FSession.setProjectModified(true);
     FSession.treeEdited();
     return true;
 }

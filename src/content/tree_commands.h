@@ -32,9 +32,11 @@ public:
     bool moveDown();
     bool moveLeft();
     bool moveRight();
-    // Drag and drop: a document dropped on a document at the root level becomes its last child.
-    // Dragging a document marks the project modified even when the drop is refused.
-    bool dropItem(TreeItem* source, TreeItem* destination);
+    // Drag and drop: moves the item with its children to row among the children of parent (null:
+    // the root level), counted before it leaves its old place; -1 is the end of the contents
+    // there. Every sibling at the new place gets its index as sortPosition, so the order holds at
+    // the next open. False, with nothing changed, when mayDropAt refuses the place.
+    bool dropItem(TreeItem* source, TreeItem* parent, int row);
 
 private:
     // The rows a move changes: the moved item's owner, and the sortPosition of every sibling

@@ -33,15 +33,25 @@ public:
     void showPage(const QString& html, const QUrl& baseUrl) override {
         FHtml = html;
         FBaseUrl = baseUrl;
+        FKeptPlace = false;
+    }
+    void updatePage(const QString& html, const QUrl& baseUrl) override {
+        showPage(html, baseUrl);
+        FKeptPlace = true;
     }
     QString pageHtml() const override { return FHtml; }
     void clear() override { FHtml.clear(); }
     const QUrl& baseUrl() const { return FBaseUrl; }
+    // Whether the page shown last kept the reader's place (an update rather than a new page).
+    bool keptPlace() const { return FKeptPlace; }
+    // A click on a link to "#name" in the page; true when the program took it.
+    bool clickPageLink(const QString& name) const { return offerPageLink(name); }
 
 private:
     QWidget* FWidget;
     QString FHtml;
     QUrl FBaseUrl;
+    bool FKeptPlace = false;
 };
 
 HtmlViewFactory memoryHtmlViews();

@@ -4,6 +4,7 @@
 #include "app/content_tree_view.h"
 #include "app/export_job.h"
 #include "app/views/form_html_viewer.h"
+#include "app/views/preview_panel.h"
 #include "app/views/viewer_page.h"
 #include "content/tree_item_data.h"
 #include "export/export_data.h"
@@ -164,7 +165,7 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     dialogs.answers.push_back(DialogAnswer::Yes);
     trigger("actDeleteItem");
     EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
-    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
+    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
 
     select(QStringLiteral("Group-1"));
     trigger("actMoveDown");
@@ -179,28 +180,6 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     EXPECT_EQ(w.treeModel()->rowCount(w.treeModel()->index(0, 0)), 2);
     trigger("actMoveLeft");
     EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
-}
-
-TEST_F(MainWindowTest, dragAndDrop_hoverAsksOnlyDropWrites) {
-    openSample();
-    TFormMain& w = window();
-    TreeItem* document2 = item(QStringLiteral("Document-2"));
-    TreeItem* group1 = item(QStringLiteral("Group-1"));
-    TreeItem* document1 = item(QStringLiteral("Document-1"));
-    EXPECT_TRUE(w.canDropItem(document2, group1));
-    EXPECT_FALSE(w.canDropItem(document2, document1));
-    EXPECT_FALSE(w.canDropItem(group1, document1));
-    EXPECT_FALSE(w.canDropItem(document2, item(QStringLiteral("[Project variables]"))));
-    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
-
-    w.dropItem(document2, group1);
-    EXPECT_EQ(document2->parent(), group1);
-    EXPECT_EQ(document2->data()->idOwner(), 1);
-    const QModelIndex group1Index = w.treeModel()->index(0, 0);
-    EXPECT_EQ(w.treeModel()->rowCount(group1Index), 2);
-    EXPECT_EQ(w.treeModel()->index(1, 0, group1Index).data().toString(), QStringLiteral("Document-2"));
-    EXPECT_TRUE(w.treeView()->isExpanded(group1Index));
-    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 TEST_F(MainWindowTest, shortcuts_ctrlUpDownEverywhere_ctrlLeftRightAndShiftInsertInEditors) {
@@ -247,21 +226,18 @@ TEST_F(MainWindowTest, preview_ofATopicWithAnImage) {
             QStringLiteral("UPDATE content SET value = \"Look\n\n![pic]({img-id:1})\" WHERE id = 3"));
     openSample();
     select(QStringLiteral("Document-1"));
-    trigger("actEditorPreviewHTML");
-    TFormHTMLViewer* viewer = window().viewer();
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Document-1 (#doc3)"));
-    const QString page = viewer->webBrowser()->pageHtml();
+    PreviewPanel* preview = window().previewPanel();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->title(), QStringLiteral("Document-1 (#doc3)"));
+    const QString page = preview->view()->pageHtml();
     EXPECT_TRUE(page.startsWith(QStringLiteral("<html>\n<header>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<p>Look</p>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"file:///"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("pic"))) << page.toStdString();
-    EXPECT_TRUE(static_cast<MemoryHtmlView*>(viewer->webBrowser())->baseUrl().isLocalFile());
+    EXPECT_TRUE(static_cast<MemoryHtmlView*>(preview->view())->baseUrl().isLocalFile());
 
     select(QStringLiteral("PROJECT_TITLE"));
-    trigger("actEditorPreviewHTML");
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("PROJECT_TITLE (...)"));
+    EXPECT_EQ(preview->title(), QStringLiteral("PROJECT_TITLE (...)"));
 }
 
 TEST_F(MainWindowTest, preview_ofAnImageStoredRelative_findsItInTheMovedProjectFolder) {
@@ -279,8 +255,7 @@ TEST_F(MainWindowTest, preview_ofAnImageStoredRelative_findsItInTheMovedProjectF
     projectFile = folder.filePath(QStringLiteral("moved/guide.lwdoc"));
     openSample();
     select(QStringLiteral("Document-1"));
-    trigger("actEditorPreviewHTML");
-    const QString page = window().viewer()->webBrowser()->pageHtml();
+    const QString page = window().previewPanel()->view()->pageHtml();
     EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"file://") + folder.path() +
                               QStringLiteral("/moved/images/pic%20one.png\"")))
         << page.toStdString();
@@ -295,39 +270,37 @@ TEST_F(MainWindowTest, preview_ofTheTranslationWhenItHasTheFocus) {
     QTest::keyClicks(w.edTitleTranslate, QStringLiteral("Gruppe"));
     focus(w.edValueTranslate);
     QTest::keyClicks(w.edValueTranslate, QStringLiteral("*Text*"));
-    trigger("actEditorPreviewHTML");
-    EXPECT_EQ(w.viewer()->windowTitle(), QStringLiteral("Gruppe (#doc1)"));
-    EXPECT_TRUE(w.viewer()->webBrowser()->pageHtml().contains(QStringLiteral("<em>Text</em>")));
+    PreviewPanel* preview = w.previewPanel();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->title() == QStringLiteral("Gruppe (#doc1)"); }, 2000));
+    EXPECT_TRUE(preview->view()->pageHtml().contains(QStringLiteral("<em>Text</em>")));
 }
 
-TEST_F(MainWindowTest, livePreview_followsEditsAndSelection_untilHelpIsShown) {
+TEST_F(MainWindowTest, livePreview_followsEditsInPlaceAndTheSelection_helpKeepsItsOwnWindow) {
     openSample();
     TFormMain& w = window();
+    PreviewPanel* preview = w.previewPanel();
+    auto* view = static_cast<MemoryHtmlView*>(preview->view());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->title() == QStringLiteral("Group-1 (#doc1)"); }, 2000));
     focus(w.edValue);
-    trigger("actEditorPreviewHTML");
-    TFormHTMLViewer* viewer = w.viewer();
     w.edValue->moveCursor(QTextCursor::End);
     QTest::keyClicks(w.edValue, QStringLiteral(" LIVE"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return viewer->webBrowser()->pageHtml().contains(QStringLiteral("LIVE")); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->pageHtml().contains(QStringLiteral("LIVE")); }, 2000));
+    EXPECT_TRUE(view->keptPlace());
     select(QStringLiteral("Group-2"));
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Group-2 (#doc2)"));
-    EXPECT_TRUE(viewer->webBrowser()->pageHtml().contains(QStringLiteral("Group 2 information")));
+    EXPECT_EQ(preview->title(), QStringLiteral("Group-2 (#doc2)"));
+    EXPECT_TRUE(view->pageHtml().contains(QStringLiteral("Group 2 information")));
+    EXPECT_FALSE(view->keptPlace());
 
     trigger("actHelp");
-    EXPECT_EQ(w.viewer(), viewer);
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Markdown"));
-    const QString help = viewer->webBrowser()->pageHtml();
-    EXPECT_FALSE(help.contains(QChar(0xFEFF)));
+    ASSERT_NE(w.viewer(), nullptr);
+    EXPECT_EQ(w.viewer()->windowTitle(), QStringLiteral("Markdown"));
+    EXPECT_FALSE(w.viewer()->webBrowser()->pageHtml().contains(QChar(0xFEFF)));
+    EXPECT_EQ(preview->title(), QStringLiteral("Group-2 (#doc2)"));
     focus(w.edValue);
-    QTest::keyClicks(w.edValue, QStringLiteral("more"));
-    QTest::qWait(450);
-    EXPECT_EQ(viewer->webBrowser()->pageHtml(), help);
-    select(QStringLiteral("Group-1"));
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Markdown"));
+    QTest::keyClicks(w.edValue, QStringLiteral(" more"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->pageHtml().contains(QStringLiteral("more")); }, 2000));
     trigger("actMarkdownInfo");
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Markdown"));
-    EXPECT_TRUE(viewer->webBrowser()->pageHtml().contains(QStringLiteral("Headings")));
+    EXPECT_TRUE(w.viewer()->webBrowser()->pageHtml().contains(QStringLiteral("Headings")));
 }
 
 TEST_F(MainWindowTest, exportWithDefaults_writesLightPagesWithLinksAndStyleFile) {

@@ -24,7 +24,7 @@ TFormMain& MainWindowTest::window() {
     if (!FWindow) {
         AppServices services;
         services.dialogs = &dialogs;
-        services.htmlViews = memoryHtmlViews();
+        services.htmlViews = htmlViews;
         services.openUrl = [this](const QUrl& url) {
             openedUrls << url;
             return urlOpensSucceed;

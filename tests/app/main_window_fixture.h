@@ -36,6 +36,8 @@ protected:
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
+    // The HTML views the window makes; may be replaced before the window is made.
+    HtmlViewFactory htmlViews = memoryHtmlViews();
     QList<QUrl> openedUrls;
     bool urlOpensSucceed = true;
     bool ctrlDown = false;

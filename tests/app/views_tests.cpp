@@ -29,7 +29,7 @@ TEST(ViewerPage, wrapsTheBodyUnchangedBetweenHeadAndEnd) {
 
 TEST(ViewerPage, styleSheetStartsWithScrollbarsAndEndsWithOddRows) {
     const QStringList css = viewerCss();
-    ASSERT_EQ(css.size(), 35);
+    ASSERT_EQ(css.size(), 38);
     EXPECT_EQ(css.first(), QStringLiteral("body{"));
     EXPECT_EQ(css[2], QStringLiteral("  scrollbar-face-color: #333333;"));
     EXPECT_EQ(css.last(), QStringLiteral("tbody tr:nth-child(odd) {background: #333333}"));

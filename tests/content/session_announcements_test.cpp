@@ -76,7 +76,7 @@ TEST_F(SessionAnnouncementsTest, eachTreeCommandAnnouncesTheTreeOnce) {
         {"up", 1, [this] { return session->commands().moveUp(); }},
         {"left", 3, [this] { return session->commands().moveLeft(); }},
         {"right", 3, [this] { return session->commands().moveRight(); }},
-        {"drop", 4, [this] { return session->commands().dropItem(find(4), find(1)); }},
+        {"drop", 4, [this] { return session->commands().dropItem(find(4), find(1), -1); }},
     };
     for (const auto& c : cases) {
         select(c.pick);

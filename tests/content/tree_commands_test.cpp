@@ -196,50 +196,77 @@ TEST_F(TreeCommandsTest, moveRightCarriesChildrenThatAreOrphanedAfterReopening) 
                                             "  Document-2 #4", "[Project variables]"}));
 }
 
+// A drop names the new parent (0: the root level) and the row before which the item goes,
+// counted before it leaves its old place (-1: the end of the contents there).
 struct DropCase {
     const char* name;
     int source;
-    int destination; // 0: no destination
-    bool allowed;
-    bool marksModified;
+    int parent;
+    int row;
+    const char* contents; // the tree's topics after the drop, "|" between lines; empty: refused
 };
 
 class DropTest : public TreeCommandsTest, public ::testing::WithParamInterface<DropCase> {};
 
-TEST_P(DropTest, followsTheDropRule) {
+TEST_P(DropTest, movesWhereTheRuleAllows_andTheOrderHoldsAtReopen) {
     const DropCase& c = GetParam();
-    const QStringList before = rows(QStringLiteral("SELECT id, idOwner FROM content ORDER BY id"));
-    TreeItem* source = find(c.source);
-    TreeItem* destination = c.destination ? find(c.destination) : nullptr;
-    EXPECT_EQ(commands().dropItem(source, destination), c.allowed);
-    EXPECT_EQ(session->isModifedProject(), c.marksModified);
+    const QString allRows = QStringLiteral("SELECT id, idOwner, sortPosition FROM content ORDER BY id");
+    const QStringList rowsBefore = rows(allRows);
+    const QStringList tocBefore = toc();
+    TreeItem* parent = c.parent ? find(c.parent) : nullptr;
+    const bool allowed = *c.contents != 0;
+    EXPECT_EQ(commands().dropItem(find(c.source), parent, c.row), allowed);
     EXPECT_TREE_SOUND(session->tree());
-    if (c.allowed) {
-        EXPECT_EQ(source->parent(), destination);
-        EXPECT_EQ(source->index(), destination->count() - 1);
-        EXPECT_TRUE(destination->isExpanded());
-        EXPECT_EQ(row(c.source).first().section(QLatin1Char('|'), 2, 2), QString::number(c.destination));
-    } else {
-        EXPECT_EQ(rows(QStringLiteral("SELECT id, idOwner FROM content ORDER BY id")), before);
+    EXPECT_EQ(session->isModifedProject(), allowed);
+    if (!allowed) {
+        EXPECT_EQ(toc(), tocBefore);
+        EXPECT_EQ(rows(allRows), rowsBefore);
+        return;
     }
+    const QStringList expected = QString::fromUtf8(c.contents).split(QLatin1Char('|'));
+    EXPECT_EQ(toc().mid(0, expected.size()), expected);
+    if (parent) {
+        EXPECT_TRUE(parent->isExpanded());
+    }
+    saveAndReopen();
+    EXPECT_EQ(toc().mid(0, expected.size()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DropTest,
-    ::testing::Values(DropCase{"childOnRootDocument", 4, 1, true, true},
-                      DropCase{"rootWithChildrenOnRootDocument", 1, 2, true, true},
-                      DropCase{"onAChild", 4, 3, false, true}, DropCase{"onAVariable", 4, 5, false, true},
-                      DropCase{"onTheFolder", 4, idVariablesFolder, false, true},
-                      DropCase{"onItself", 1, 1, false, true}, DropCase{"onNothing", 4, 0, false, true},
-                      DropCase{"variableOnDocument", 5, 1, false, false},
-                      DropCase{"folderOnDocument", idVariablesFolder, 1, false, false}),
+    ::testing::Values(
+        DropCase{"childIntoRootDocument", 4, 1, -1,
+                 "Group-1 #1|  Document-1 #3|  Document-2 #4|Group-2 #2|[Project variables]"},
+        DropCase{"childBeforeAChild", 4, 1, 0, "Group-1 #1|  Document-2 #4|  Document-1 #3|Group-2 #2"},
+        DropCase{"childAfterAChild", 4, 1, 1, "Group-1 #1|  Document-1 #3|  Document-2 #4|Group-2 #2"},
+        DropCase{"rootBeforeTheFirstRoot", 2, 0, 0, "Group-2 #2|  Document-2 #4|Group-1 #1|  Document-1 #3"},
+        DropCase{"rootDownAmongRoots", 1, 0, 2, "Group-2 #2|  Document-2 #4|Group-1 #1|  Document-1 #3"},
+        DropCase{"childBetweenRoots", 3, 0, 1, "Group-1 #1|Document-1 #3|Group-2 #2"},
+        DropCase{"childToTheEndOfTheContents", 3, 0, -1,
+                 "Group-1 #1|Group-2 #2|  Document-2 #4|Document-1 #3|[Project variables]"},
+        DropCase{"childJustBeforeTheFolder", 3, 0, 2, "Group-1 #1|Group-2 #2|  Document-2 #4|Document-1 #3"},
+        DropCase{"afterTheFolder", 3, 0, 3, ""}, DropCase{"intoTheFolder", 3, idVariablesFolder, -1, ""},
+        DropCase{"intoAChild", 4, 3, -1, ""}, DropCase{"aVariable", 5, 1, -1, ""},
+        DropCase{"theFolder", idVariablesFolder, 0, 0, ""}, DropCase{"intoItself", 1, 1, -1, ""},
+        DropCase{"justBeforeItself", 2, 0, 1, ""}, DropCase{"justAfterItself", 2, 0, 2, ""},
+        DropCase{"beyondTheChildren", 4, 1, 2, ""}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TreeCommandsTest, droppedItemKeepsItsOldPositionAmongItsNewSiblings) {
-    ASSERT_TRUE(commands().dropItem(find(4), find(1)));
+TEST_F(ContentFixture, dropKeepsTopicsBeforeUnsorted_andRescuesAnOrphan) {
+    open(handMadeFile(
+        {QStringLiteral("INSERT INTO content (id, title, value, sortPosition) VALUES (1, \"A\", \"\", 1)"),
+         QStringLiteral("INSERT INTO content (id, title, value, sortPosition) VALUES (2, \"B\", \"\", 2)"),
+         QStringLiteral("INSERT INTO content (id, title, value, idOwner) VALUES (3, \"Lost\", \"\", 9)")}));
+    TTreeCommands& commands = session->commands();
+    EXPECT_FALSE(commands.dropItem(find(1), nullptr, 3));  // after "[Unsorted]"
+    EXPECT_FALSE(commands.dropItem(find(1), find(0), -1)); // into "[Unsorted]"
+    ASSERT_TRUE(commands.dropItem(find(1), nullptr, -1));
+    EXPECT_EQ(toc().mid(0, 5),
+              (QStringList{"B #2", "A #1", "[Unsorted]", "  Lost #3", "[Project variables]"}));
+    ASSERT_TRUE(commands.dropItem(find(3), find(2), -1));
+    EXPECT_TREE_SOUND(session->tree());
     saveAndReopen();
-    EXPECT_EQ(toc().mid(0, 4),
-              (QStringList{"Group-1 #1", "  Document-2 #4", "  Document-1 #3", "Group-2 #2"}));
+    EXPECT_EQ(toc().mid(0, 4), (QStringList{"B #2", "  Lost #3", "A #1", "[Project variables]"}));
 }
 
 } // namespace
@@ -280,7 +307,7 @@ TEST_F(TreeCommandsTest, failingWriteLeavesTreeAndFileAsTheyWere) {
         {"up", 2, [this] { commands().moveUp(); }},
         {"left", 3, [this] { commands().moveLeft(); }},
         {"right", 2, [this] { commands().moveRight(); }},
-        {"drop", 4, [this] { commands().dropItem(find(4), find(1)); }},
+        {"drop", 4, [this] { commands().dropItem(find(4), find(1), -1); }},
     };
     for (const auto& c : commandCases) {
         pick(c.pick);

@@ -16,9 +16,22 @@ public:
     virtual QWidget* widget() = 0;
     // Shows the page; relative addresses resolve against baseUrl.
     virtual void showPage(const QString& html, const QUrl& baseUrl) = 0;
+    // Shows a new version of the page shown last where the reader left it: the scroll position
+    // stays, and a reader at the end of the page stays at its end as it grows.
+    virtual void updatePage(const QString& html, const QUrl& baseUrl) { showPage(html, baseUrl); }
     // The text of the page shown last (empty after clear).
     virtual QString pageHtml() const = 0;
     virtual void clear() = 0;
+    // A jump to a place in the page itself ("#name"), as a clicked link makes it, is told to the
+    // handler, which returns whether the program took it as a command.
+    using PageLinkHandler = std::function<bool(const QString& name)>;
+    void setPageLinkHandler(PageLinkHandler handler) { FPageLinkHandler = std::move(handler); }
+
+protected:
+    bool offerPageLink(const QString& name) const { return FPageLinkHandler && FPageLinkHandler(name); }
+
+private:
+    PageLinkHandler FPageLinkHandler;
 };
 
 // Opens an address with the desktop's default handler; false when that fails.

@@ -1,11 +1,14 @@
 #include "app/views/html_view.h"
 
 #include <QDir>
+#include <QPointF>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <optional>
 
 namespace {
 
@@ -48,18 +51,82 @@ public:
         QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
         profile->setHttpCacheType(QWebEngineProfile::NoCache);
         auto* page = new LinkPolicyPage(profile, std::move(openExternal), FView);
+        FPage = page;
         QWebEngineSettings* settings = page->settings();
         settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         FView->setPage(page);
         FView->setContextMenuPolicy(Qt::NoContextMenu);
+        FLoaded =
+            QObject::connect(page, &QWebEnginePage::loadFinished, FView, [this](bool) { restoreScroll(); });
+        // A jump to a place in the page itself stays inside the document, so it never comes
+        // to acceptNavigationRequest; the address it leaves behind names the place.
+        FJumped = QObject::connect(page, &QWebEnginePage::urlChanged, FView, [this](const QUrl& url) {
+            const QUrl page = url.adjusted(QUrl::RemoveFragment);
+            if (!url.fragment().isEmpty() && (page == FBaseUrl || page == FFileUrl))
+                offerPageLink(url.fragment(QUrl::FullyDecoded));
+        });
+    }
+
+    // The view object may go before its widget and the page.
+    ~WebEngineHtmlView() override {
+        QObject::disconnect(FLoaded);
+        QObject::disconnect(FJumped);
     }
 
     QWidget* widget() override { return FView; }
 
     void showPage(const QString& html, const QUrl& baseUrl) override {
+        FRestore.reset();
+        load(html, baseUrl);
+    }
+
+    void updatePage(const QString& html, const QUrl& baseUrl) override {
+        // While an earlier update still loads, the page reports the top; the place to go back to
+        // is the one that update took.
+        if (!FRestore) {
+            const QPointF position = FPage->scrollPosition();
+            const qreal hidden = FPage->contentsSize().height() - position.y() - FView->height();
+            FRestore = ScrollPlace{position, position.y() > 0 && hidden < atEndTolerance};
+        }
+        load(html, baseUrl);
+    }
+
+    QString pageHtml() const override { return FHtml; }
+
+    void clear() override {
+        FHtml.clear();
+        FRestore.reset();
+        FView->setHtml(QString());
+    }
+
+private:
+    struct ScrollPlace {
+        QPointF position;
+        bool atEnd = false;
+    };
+    // How close to its end a reader counts as being at the end.
+    static constexpr qreal atEndTolerance = 8;
+
+    // The page's own scripts stay off; the program scrolls from a world of its own, which the
+    // page can neither see nor block.
+    void restoreScroll() {
+        if (!FRestore)
+            return;
+        const ScrollPlace place = *FRestore;
+        FRestore.reset();
+        const QString y = place.atEnd ? QStringLiteral("document.documentElement.scrollHeight")
+                                      : QString::number(place.position.y());
+        FPage->runJavaScript(
+            QStringLiteral("window.scrollTo(%1, %2);").arg(QString::number(place.position.x()), y),
+            QWebEngineScript::ApplicationWorld);
+    }
+
+    void load(const QString& html, const QUrl& baseUrl) {
         FHtml = html;
+        FBaseUrl = baseUrl.adjusted(QUrl::RemoveFragment);
+        FFileUrl.clear();
         const QByteArray bytes = html.toUtf8();
         if (bytes.size() < directLoadLimit) {
             FView->setHtml(html, baseUrl);
@@ -70,18 +137,18 @@ public:
         QFile file(FLargePages->filePath(QStringLiteral("page-%1.html").arg(++FLargePageCount)));
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
-        FView->load(QUrl::fromLocalFile(file.fileName()));
+        FFileUrl = QUrl::fromLocalFile(file.fileName());
+        FView->load(FFileUrl);
     }
 
-    QString pageHtml() const override { return FHtml; }
-
-    void clear() override {
-        FHtml.clear();
-        FView->setHtml(QString());
-    }
-
-private:
     QWebEngineView* FView;
+    LinkPolicyPage* FPage;
+    QMetaObject::Connection FLoaded;
+    QMetaObject::Connection FJumped;
+    // Where the page shown last came from: its links into itself resolve against these.
+    QUrl FBaseUrl;
+    QUrl FFileUrl;
+    std::optional<ScrollPlace> FRestore;
     QString FHtml;
     std::unique_ptr<QTemporaryDir> FLargePages;
     int FLargePageCount = 0;
