@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, insertDeleteAndMoves) {
     dialogs.answers.push_back(DialogAnswer::Yes);
     trigger("actDeleteItem");
     EXPECT_EQ(rootCaptions(w), QString("Group-1|Group-2|[Project variables]").split(QLatin1Char('|')));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 
     select(QStringLiteral("Group-1"));
     trigger("actMoveDown");

@@ -97,11 +97,11 @@ TEST_P(TreeDropCaseTest, theIndicatorPlaceIsWhereTheItemGoes) {
     EXPECT_TRUE(window().session().tree().checkTree().isEmpty());
     if (!allowed) {
         EXPECT_EQ(outline(), before);
-        EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
+        EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
         return;
     }
     EXPECT_EQ(outline(), QString::fromUtf8(c.outline).split(QLatin1Char('|')));
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0*"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc* - Lexiweave 1.0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +151,7 @@ TEST_F(TreeDropTest, failingWrite_leavesTheTreeAsItWas_andSaysWhy) {
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("disk full")});
     EXPECT_EQ(outline(), before);
     EXPECT_EQ(item(QStringLiteral("Document-2"))->data()->idOwner(), 2);
-    EXPECT_EQ(caption(), QStringLiteral("Lexiweave 1.0"));
+    EXPECT_EQ(caption(), QStringLiteral("guide.lwdoc - Lexiweave 1.0"));
 }
 
 } // namespace
