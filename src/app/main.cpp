@@ -12,7 +12,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(productName());
-    QApplication::setApplicationDisplayName(productName());
+    // The platform adds the display name to every caption that does not end with it already; the
+    // main window's caption ends with name and version, so that is the display name too.
+    QApplication::setApplicationDisplayName(productCaption());
     QApplication::setApplicationVersion(productVersion());
     QApplication::setDesktopFileName(QStringLiteral("lexiweave"));
     QApplication::setWindowIcon(applicationIcon());
