@@ -31,8 +31,6 @@ TEST_P(CaseFileTest, convertsToExpectedHtml) {
 // Marking the source lines adds the attributes and nothing else, in the order of the text.
 TEST_P(CaseFileTest, markedSourceLines_changeNothingButTheMarks) {
     const MarkdownCase& c = GetParam();
-    if (c.sourceLines)
-        GTEST_SKIP() << "marked already";
     markdown::TMarkdownDaringFireball processor;
     configure(processor, c);
     processor.setMarkSourceLines(true);
@@ -46,7 +44,8 @@ TEST_P(CaseFileTest, markedSourceLines_changeNothingButTheMarks) {
     }
     EXPECT_LE(last, c.input.count(u'\n') + c.input.count(u'\r') + 1) << c.description.toStdString();
     html.remove(mark);
-    EXPECT_EQ(html.toStdString(), c.expected.toStdString()) << c.description.toStdString();
+    EXPECT_EQ(html.toStdString(), QString(c.expected).remove(mark).toStdString())
+        << c.description.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CaseFileTest,
