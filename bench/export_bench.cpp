@@ -55,9 +55,14 @@ BenchProjectShape projectShape() {
 }
 
 void exportProject(const QString& file, const QString& out) {
+    QElapsedTimer opening;
+    opening.start();
     ProjectFile session(nullptr);
     ContentTree tree;
     openBenchProject(file, session, tree);
+    const auto [openUser, openSystem] = processorMs();
+    std::printf("  opening the project: %lld ms (%lld ms of processor time)\n",
+                static_cast<long long>(opening.elapsed()), static_cast<long long>(openUser + openSystem));
     TExportData data;
     data.setExportStyle(1);
     data.setFolderExport(out);
@@ -66,8 +71,10 @@ void exportProject(const QString& file, const QString& out) {
     QElapsedTimer timer;
     timer.start();
     exporter.generateHTML();
-    std::printf("  of which the export run itself (generateHTML): %lld ms\n",
-                static_cast<long long>(timer.elapsed()));
+    const auto [runUser, runSystem] = processorMs();
+    std::printf("  the export run itself (generateHTML): %lld ms (%lld ms of processor time)\n",
+                static_cast<long long>(timer.elapsed()),
+                static_cast<long long>(runUser + runSystem - openUser - openSystem));
     std::fflush(stdout);
 }
 

@@ -130,6 +130,9 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (watched == edValue || watched == edValueTranslate)
                 memoAutoFormat->setMemo(static_cast<QPlainTextEdit*>(watched));
+            // The preview shows the text of the language being edited.
+            if (FPreviewEditor && activeEditor() != FPreviewEditor)
+                schedulePreview();
             break;
         case QEvent::FocusOut:
             editorFocusLeft(static_cast<QWidget*>(watched));

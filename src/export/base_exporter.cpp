@@ -194,14 +194,15 @@ void TBaseExporter::generateOneLanguage() {
     readTemplateVars();
     prepareDynamicTemplateVars();
     loadDocRows();
-    doRenderGlobalStart();
-    isModeContent = true;
-    scanTree();
-    FProgressState.topicsTotal = FProgressState.topicsDone;
-    FProgressState.topicsDone = 0;
-    isModeContent = false;
     {
+        // Started before the contents pass, so the workers convert while the run writes the contents.
         TopicPrerenderer prerenderer(textsToPrerender(), FProfile);
+        doRenderGlobalStart();
+        isModeContent = true;
+        scanTree();
+        FProgressState.topicsTotal = FProgressState.topicsDone;
+        FProgressState.topicsDone = 0;
+        isModeContent = false;
         FPrerenderer = &prerenderer;
         const auto done = qScopeGuard([this] { FPrerenderer = nullptr; });
         scanTree();

@@ -8,11 +8,15 @@ unsigned workerCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The results waiting for the run stay under this many characters (16 MB), however large the topics.
+constexpr qsizetype heldCharsLimit = 8 << 20;
+
 } // namespace
 
-// Four texts per worker keep every core busy while the run writes, without holding many topics.
+// The run does other work between topics (a contents pass, page frames, a language's rows): a window
+// of many texts per worker lets the workers convert through it instead of waiting for the run.
 TopicPrerenderer::TopicPrerenderer(std::vector<QString> texts, const TopicProfile& profile)
-    : FTexts(std::move(texts)), FProfile(profile), FWindow(4 * std::size_t(workerCount())),
+    : FTexts(std::move(texts)), FProfile(profile), FWindow(64 * std::size_t(workerCount())),
       FResults(FTexts.size()) {
     if (FTexts.empty())
         return;
@@ -34,7 +38,10 @@ TopicPrerenderer::~TopicPrerenderer() {
 void TopicPrerenderer::work() {
     std::unique_lock lock(FMutex);
     while (true) {
-        FChanged.wait(lock, [this] { return FStop || FNext >= FTexts.size() || FNext < FCursor + FWindow; });
+        FChanged.wait(lock, [this] {
+            return FStop || FNext >= FTexts.size() ||
+                   (FNext < FCursor + FWindow && FHeldChars < heldCharsLimit);
+        });
         if (FStop || FNext >= FTexts.size())
             return;
         const std::size_t index = FNext++;
@@ -42,8 +49,10 @@ void TopicPrerenderer::work() {
         QString html = renderTopicMarkdown(FTexts[index], FProfile);
         lock.lock();
         // A text the run has passed over meanwhile is not kept.
-        if (index >= FCursor)
+        if (index >= FCursor) {
+            FHeldChars += html.size();
             FResults[index] = std::move(html);
+        }
         FChanged.notify_all();
     }
 }
@@ -57,13 +66,29 @@ std::optional<QString> TopicPrerenderer::take(const QString& text) {
     if (index == end)
         return std::nullopt;
     for (std::size_t passed = FCursor; passed < index; ++passed)
-        FResults[passed].reset();
-    FCursor = index; // the texts passed over free their places in the window
+        release(passed);
+    FCursor = index;                // the texts passed over free their places in the window
+    FNext = std::max(FNext, index); // and are not converted any more
     FChanged.notify_all();
+    if (FNext == index) {
+        // No worker has taken it up (they are all busy ahead, or the window is full of large
+        // results): converting it here beats waiting.
+        ++FNext;
+        FCursor = index + 1;
+        lock.unlock();
+        return renderTopicMarkdown(FTexts[index], FProfile);
+    }
     FChanged.wait(lock, [&] { return FResults[index].has_value(); });
     QString html = std::move(*FResults[index]);
-    FResults[index].reset();
+    release(index);
     FCursor = index + 1;
     FChanged.notify_all();
     return html;
+}
+
+void TopicPrerenderer::release(std::size_t index) {
+    if (FResults[index]) {
+        FHeldChars -= FResults[index]->size();
+        FResults[index].reset();
+    }
 }

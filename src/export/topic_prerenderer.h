@@ -2,8 +2,8 @@
 // Converts the Markdown of the topic texts an export run is about to ask for on every core, in the order
 // the run will ask, while the run itself goes on writing pages one after the other. Each text goes
 // through the Markdown step of the topic pipeline, exactly as when the run converts it itself, so pages
-// keep their bytes. Only a window of texts ahead of the run is converted, so memory stays that of a few
-// topics whatever the size of the project.
+// keep their bytes. Only a window of texts ahead of the run is converted, bounded in count and in the
+// bytes held, so memory stays that of a few topics whatever the size of the project.
 
 #include "export/topic_render.h"
 
@@ -31,13 +31,16 @@ public:
 
 private:
     void work();
+    // Drops the result at index, if any. Called with the lock held.
+    void release(std::size_t index);
 
     const std::vector<QString> FTexts;
     const TopicProfile FProfile;
     const std::size_t FWindow;
     std::vector<std::optional<QString>> FResults;
-    std::size_t FNext = 0;   // the next text a worker takes up
-    std::size_t FCursor = 0; // texts before it are taken or passed over
+    qsizetype FHeldChars = 0; // in the results not taken yet
+    std::size_t FNext = 0;    // the next text a worker takes up
+    std::size_t FCursor = 0;  // texts before it are taken or passed over
     bool FStop = false;
     std::mutex FMutex;
     std::condition_variable FChanged;

@@ -19,6 +19,15 @@ const QString referenceEnd = QStringLiteral("})");
 // At most this many references of one text are rewritten; further ones stay as written.
 constexpr int maxReferencesPerText = 999;
 
+// Where the next reference starts at or after from, or -1. Every topic of an export is searched and
+// few have a brace at all, so the search goes by its brace with the fast single-character scan.
+qsizetype findReference(QStringView text, qsizetype from) {
+    for (qsizetype brace = text.indexOf(u'{', from + 1); brace >= 0; brace = text.indexOf(u'{', brace + 1))
+        if (text.sliced(brace - 1).startsWith(referenceStart))
+            return brace - 1;
+    return -1;
+}
+
 } // namespace
 
 std::optional<QString> ExportImageCache::filename(const ImageRepository& images, int id) {
@@ -100,7 +109,7 @@ QString TVarParcer::imageTarget(int id) {
 }
 
 bool TVarParcer::hasImageReferences(const QString& txt) {
-    return txt.contains(referenceStart);
+    return findReference(txt, 0) >= 0;
 }
 
 QString TVarParcer::parceBeforeRender(const QString& txt) {
@@ -112,7 +121,7 @@ QString TVarParcer::parceBeforeRender(const QString& txt) {
     // the replacement starts: the result is that of rewriting the first reference again and again.
     qsizetype position = 0;
     for (int rewritten = 0; rewritten < maxReferencesPerText; ++rewritten) {
-        const qsizetype start = text.indexOf(referenceStart, position);
+        const qsizetype start = findReference(text, position);
         if (start < 0)
             break;
         const qsizetype numberStart = start + referenceStart.size();

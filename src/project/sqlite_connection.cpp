@@ -61,6 +61,10 @@ void SqliteConnection::snapshot(const QString& source, const QString& target) {
     sqlite3_busy_timeout(db, 2000);
     SqliteConnection to;
     to.open(target, Mode::ReadWriteCreate);
+    // Every snapshot is a scratch copy (a working copy, an export's or a command's private copy):
+    // a crash loses it whatever is done, so the copy skips the journal and the waits for the disk.
+    to.execute(QStringLiteral("PRAGMA journal_mode=OFF"));
+    to.execute(QStringLiteral("PRAGMA synchronous=OFF"));
     sqlite3_backup* backup = sqlite3_backup_init(to.FDb, "main", from.FDb, "main");
     if (!backup)
         to.throwError();

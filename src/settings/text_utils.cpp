@@ -4,6 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 QString ifThenStr(bool condition, const QString& whenTrue, const QString& whenFalse) {
     return condition ? whenTrue : whenFalse;
@@ -55,6 +58,34 @@ void replaceAll(QString& text, const QString& before, const QString& after) {
     text = std::move(result);
 }
 
+namespace {
+
+// The number of units at the start of in[0, size) that are plain ASCII other than a line break,
+// copied to out as bytes. Most of any page is such text; it goes eight units at a time.
+qsizetype copyPlainAscii(const char16_t* in, qsizetype size, char* out) {
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+    const __m128i lineFeed = _mm_set1_epi16(u'\n');
+    const __m128i zero = _mm_setzero_si128();
+    for (; done + 8 <= size; done += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        const __m128i plain = _mm_andnot_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, carriageReturn), _mm_cmpeq_epi16(units, lineFeed)),
+            _mm_cmpeq_epi16(_mm_and_si128(units, nonAscii), zero));
+        if (_mm_movemask_epi8(plain) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(units, units));
+    }
+#endif
+    for (; done < size && in[done] < 0x80 && in[done] != u'\r' && in[done] != u'\n'; ++done)
+        out[done] = static_cast<char>(in[done]);
+    return done;
+}
+
+} // namespace
+
 bool appendUtf8Breaks(QByteArray& bytes, QStringView text) {
     const qsizetype size = text.size();
     const qsizetype start = bytes.size();
@@ -63,6 +94,13 @@ bool appendUtf8Breaks(QByteArray& bytes, QStringView text) {
     const char16_t* in = text.utf16();
     bool endsWithBreak = false;
     for (qsizetype i = 0; i < size; ++i) {
+        if (const qsizetype plain = copyPlainAscii(in + i, size - i, out); plain > 0) {
+            out += plain;
+            i += plain;
+            endsWithBreak = false;
+            if (i == size)
+                break;
+        }
         const char32_t c = in[i];
         endsWithBreak = false;
         if (c == u'\r' || c == u'\n') {

@@ -50,6 +50,15 @@ TEST(TopicPrerendererTest, extendedProfile_convertsAsTheProjectChose) {
     EXPECT_EQ(prerenderer.take(texts[0]), expected);
 }
 
+TEST(TopicPrerendererTest, resultsLargerThanTheWindowHolds_stillComeOutInOrder) {
+    std::vector<QString> texts;
+    for (int i = 0; i < 6; ++i)
+        texts.push_back(QString(3'000'000, QLatin1Char('a' + i)));
+    TopicPrerenderer prerenderer(texts, {});
+    for (const QString& text : texts)
+        EXPECT_EQ(prerenderer.take(text), convertInPlace(text));
+}
+
 TEST(TopicPrerendererTest, stoppingEarly_joinsTheWorkers) {
     const std::vector<QString> texts = topics(200);
     TopicPrerenderer prerenderer(texts, {});

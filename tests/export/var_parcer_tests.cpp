@@ -67,6 +67,7 @@ TEST_F(VarParcerTest, badReferences_becomeUnknownOrNotFound) {
         {"", ""},
         {"no references", "no references"},
         {"({img-id:({img-id:x})", "(unknown-image:({img-id:x)"},
+        {"{ ({ img-id:1}) {({img-id:abc})", "{ ({ img-id:1}) {(unknown-image:abc)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parser.parceBeforeRender(c.text), c.expected) << c.text;

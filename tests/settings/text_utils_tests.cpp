@@ -63,6 +63,33 @@ TEST(TextUtils, replaceAll_replacesLeftToRightWithoutSearchingInsertedText) {
     }
 }
 
+TEST(TextUtils, appendUtf8CrLf_longTexts_encodeWhateverFallsAtAnyPlaceOfARun) {
+    // Plain runs go in blocks: a break, a non-ASCII unit or a surrogate pair at every offset of a
+    // block, and texts that end right after it, must come out as unit by unit.
+    const auto expected = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8();
+    };
+    const QString specials[] = {"\n",
+                                "\r",
+                                "\r\n",
+                                QString::fromUtf16(u"\u00fc"),
+                                QString::fromUtf16(u"\u20ac"),
+                                QString::fromUtf16(u"\U0001F3E0"),
+                                QString(QChar(0x7F))};
+    for (const QString& special : specials)
+        for (int offset = 0; offset < 20; ++offset) {
+            const QString head = QString(offset, QLatin1Char('a')) + special;
+            for (const QString& text : {head, head + QStringLiteral("0123456789abcdefgh")}) {
+                QByteArray bytes;
+                appendUtf8CrLf(bytes, text, false);
+                const QByteArray lines = expected(text);
+                EXPECT_EQ(bytes, lines.endsWith("\r\n") ? lines : lines + "\r\n")
+                    << offset << ' ' << text.toStdString();
+            }
+        }
+}
+
 TEST(TextUtils, appendUtf8CrLf_writesEveryBreakAsCrLfAndEndsWithOne) {
     struct Case {
         QString text;
