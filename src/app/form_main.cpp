@@ -294,6 +294,11 @@ void TFormMain::createCentralArea() {
             runCommand(showLanguages);
     });
 
+    // The language button stands in the translation text's place; the toolbar serves both texts,
+    // so it comes after them rather than between a title and its text.
+    setTabOrder(edValueTranslate, btnChooseLanguage);
+    setTabOrder(btnChooseLanguage, more);
+
     SplitterContent->addWidget(PanelLeft);
     SplitterContent->addWidget(PanelCenter);
     SplitterContent->setStretchFactor(1, 1);
