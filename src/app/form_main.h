@@ -151,9 +151,6 @@ public:
     // The exchange with translators' tools (form_main_exchange.cpp).
     void actExportTranslationExecute();
     void actImportTranslationExecute();
-    // Drag and drop in the tree: source to row among the children of parent (null: the root
-    // level), -1 for the end; the model has asked the drop rule.
-    void dropItem(TreeItem* source, TreeItem* parent, int row);
 
 signals:
     // An export run has started on its worker; the job lives until exportFinished.
