@@ -11,9 +11,10 @@ unsigned workerCount() {
 
 } // namespace
 
-// Four jobs per worker keep every core busy without holding many pages.
+// Eight jobs per worker keep every core busy and let the run and the workers sleep and wake for
+// several pages at a time, while holding only a few pages.
 PageJobs::PageJobs(std::size_t wakeAt)
-    : FWindow(4 * std::size_t(workerCount())), FWakeAt(std::clamp<std::size_t>(wakeAt, 1, FWindow / 2)) {
+    : FWindow(8 * std::size_t(workerCount())), FWakeAt(std::clamp<std::size_t>(wakeAt, 1, FWindow / 2)) {
     for (unsigned i = 0; i < workerCount(); ++i)
         FWorkers.emplace_back([this] { work(); });
 }

@@ -65,7 +65,7 @@ void writeSiteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // Topic pages are handed to the workers a few at a time.
-constexpr std::size_t pageJobsPerWakeUp = 4;
+constexpr std::size_t pageJobsPerWakeUp = 8;
 
 } // namespace
 
