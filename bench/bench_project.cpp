@@ -2,7 +2,7 @@
 
 #include "content/engine_tree.h"
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "project/sqlite_connection.h"
 #include "project/translation_basis_repository.h"
 
@@ -16,7 +16,7 @@ BenchProject makeBenchProject(const QString& folder, const BenchProjectShape& sh
     properties.setCopyright(QStringLiteral("(c) Bench"));
     properties.setDefaultLanguageID(shape.sourceLanguage);
     properties.setFilename(folder + QStringLiteral("/bench.lwdoc"));
-    ProjectSession maker(nullptr);
+    ProjectFile maker(nullptr);
     if (!maker.createDocument(properties))
         std::exit(1);
 
@@ -70,7 +70,7 @@ BenchProject makeBenchProject(const QString& folder, const BenchProjectShape& sh
     return project;
 }
 
-void openBenchProject(const QString& file, ProjectSession& session, ContentTree& tree) {
+void openBenchProject(const QString& file, ProjectFile& session, ContentTree& tree) {
     if (!session.openDocument(file))
         std::exit(1);
     TEngineTree(tree).readFromDB(session.database().content());

@@ -11,7 +11,7 @@
 #include <vector>
 
 class ContentTree;
-class ProjectSession;
+class ProjectFile;
 
 struct BenchProjectShape {
     int sectionCount = 0;
@@ -36,7 +36,7 @@ BenchProject makeBenchProject(const QString& folder, const BenchProjectShape& sh
 
 // Opens the project in the session and loads its content tree, as the command-line export does;
 // ends the process if that fails.
-void openBenchProject(const QString& file, ProjectSession& session, ContentTree& tree);
+void openBenchProject(const QString& file, ProjectFile& session, ContentTree& tree);
 
 // Processor time of this process so far, in milliseconds: in the program, and in the system on its
 // behalf.

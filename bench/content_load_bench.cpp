@@ -37,7 +37,7 @@ void generate(const QString& path) {
     properties.setDocumentDescription(QStringLiteral("Generated"));
     properties.setDefaultLanguageID(languages[0]);
     properties.setFilename(path);
-    ProjectSession maker(nullptr);
+    ProjectFile maker(nullptr);
     if (!maker.createDocument(properties))
         std::abort();
     SqliteConnection connection;

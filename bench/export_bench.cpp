@@ -5,7 +5,7 @@
 #include "bench_project.h"
 #include "content/content_tree.h"
 #include "export/html_docs_export.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "project/sqlite_connection.h"
 
 #include <QCoreApplication>
@@ -57,7 +57,7 @@ BenchProjectShape projectShape() {
 void exportProject(const QString& file, const QString& out) {
     QElapsedTimer opening;
     opening.start();
-    ProjectSession session(nullptr);
+    ProjectFile session(nullptr);
     ContentTree tree;
     openBenchProject(file, session, tree);
     const auto [openUser, openSystem] = processorMs();

@@ -5,7 +5,7 @@
 #include "bench_project.h"
 #include "content/content_tree.h"
 #include "export/site/make_exporter.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -82,7 +82,7 @@ struct RunTime {
 
 // The times of one export run of the project in a format, from the opened project.
 RunTime exportOnce(const QString& file, const QString& out, ExportFormat format) {
-    ProjectSession session(nullptr);
+    ProjectFile session(nullptr);
     ContentTree tree;
     openBenchProject(file, session, tree);
     TExportData data;

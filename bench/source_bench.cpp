@@ -5,7 +5,7 @@
 
 #include "project/document_properties.h"
 #include "project/project_rows.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "project/sqlite_connection.h"
 #include "source/source_reader.h"
 #include "source/source_writer.h"
@@ -85,7 +85,7 @@ ProjectRows generatedRows() {
 void makeProject(const QString& path, const ProjectRows& rows) {
     TDocumentProperties properties;
     properties.setFilename(path);
-    ProjectSession maker(nullptr);
+    ProjectFile maker(nullptr);
     if (!maker.createDocument(properties))
         std::abort();
     SqliteConnection connection;

@@ -94,8 +94,8 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     FSession = std::make_unique<ContentSession>(
         FMessages.get(), ContentEditors{FTitleAdapter.get(), FValueAdapter.get(),
                                         FTitleTranslateAdapter.get(), FValueTranslateAdapter.get()});
-    connect(FSession.get(), &ProjectSession::modifiedChanged, this, &TFormMain::updateCaption);
-    connect(FSession.get(), &ProjectSession::documentChanged, this, &TFormMain::showDocument);
+    connect(FSession.get(), &ContentSession::modifiedChanged, this, &TFormMain::updateCaption);
+    connect(FSession.get(), &ContentSession::documentChanged, this, &TFormMain::showDocument);
     connect(FSession.get(), &ContentSession::statisticsChanged, this, &TFormMain::showStatistics);
     connect(FSession.get(), &ContentSession::currentItemChanged, this, &TFormMain::showCurrentItem);
     connect(FSession.get(), &ContentSession::languagesChanged, this, &TFormMain::showLanguageHeaders);

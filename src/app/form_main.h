@@ -150,9 +150,6 @@ public:
     // The exchange with translators' tools (form_main_exchange.cpp).
     void actExportTranslationExecute();
     void actImportTranslationExecute();
-    // Drag and drop in the tree: source to row among the children of parent (null: the root
-    // level), -1 for the end; the model has asked the drop rule.
-    void dropItem(TreeItem* source, TreeItem* parent, int row);
 
 signals:
     // An export run has started on its worker; the job lives until exportFinished.
@@ -222,6 +219,12 @@ private:
     void refreshPreview();
     void schedulePreview();
     void savePreviewState();
+    // The line of its text the caret is on in the focused topic editor, from 1; 0 when the focus
+    // is elsewhere.
+    int editedLine() const;
+    // Brings the part of the preview made from the edited line into view, when the caret has
+    // moved to another line.
+    void followEditedLine();
     void runEditCommand(const std::function<void(TAutoFormatHelper&)>& command);
     void showMessage(const QString& text);
 
@@ -246,6 +249,9 @@ private:
     QSplitter* SplitterContent = nullptr;
     QStackedWidget* FPages = nullptr;
     QTimer* FPreviewTimer = nullptr;
+    // The editor whose text the preview shows, and the line it was last asked to follow.
+    QPlainTextEdit* FPreviewEditor = nullptr;
+    int FPreviewLine = 0;
     // The export that runs, null when none does.
     ExportJob* FExport = nullptr;
 

@@ -61,16 +61,9 @@ void TFormMain::actLanguagesExecute() {
             if (const TLanguageItem* selected = window.getSelectedLanguage())
                 chosen = selected->idLanguage();
     }
-    if (chosen > 0) {
+    // A language deleted in the window has ended the translation language already.
+    if (chosen > 0)
         setIdLanguageTranslate(chosen);
-    } else if (isActiveTranslationLanguage()) {
-        // A language deleted in the window takes no more edits.
-        bool stillThere = false;
-        for (const TLanguageItem& language : FSession->projectLanguages())
-            stillThere = stillThere || language.idLanguage() == idLanguageTranslate();
-        if (!stillThere)
-            setIdLanguageTranslate(0);
-    }
     if (isActiveTranslationLanguage() && !isTranslatorMode())
         action(QStringLiteral("actModeTranslator"))->trigger();
     else

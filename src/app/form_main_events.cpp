@@ -76,7 +76,7 @@ void TFormMain::connectTree() {
             [this](bool suspended) { contentTree->setUpdatesEnabled(!suspended); });
     connect(FTreeModel, &QAbstractItemModel::modelReset, this, [this] { contentTree->expandAll(); });
     FTreeModel->drop = [this](TreeItem* source, TreeItem* parent, int row) {
-        runCommand([this, source, parent, row] { dropItem(source, parent, row); });
+        runCommand([this, source, parent, row] { FSession->commands().dropItem(source, parent, row); });
     };
 }
 
@@ -85,11 +85,6 @@ void TFormMain::contentTreeSelectionChanged() {
     if (!item || !isDocumentOpened() || item == FSession->tree().selected())
         return;
     runCommand([this, item] { FSession->selectItem(item); });
-}
-
-void TFormMain::dropItem(TreeItem* source, TreeItem* parent, int row) {
-    if (FSession->commands().dropItem(source, parent, row) && parent)
-        contentTree->setExpanded(FTreeModel->indexOf(parent), true);
 }
 
 void TFormMain::editorTextChanged(QWidget* editor) {
@@ -135,6 +130,9 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (watched == edValue || watched == edValueTranslate)
                 memoAutoFormat->setMemo(static_cast<QPlainTextEdit*>(watched));
+            // The preview shows the text of the language being edited.
+            if (FPreviewEditor && activeEditor() != FPreviewEditor)
+                schedulePreview();
             break;
         case QEvent::FocusOut:
             editorFocusLeft(static_cast<QWidget*>(watched));

@@ -16,6 +16,7 @@
 #include "export/var_parcer.h"
 #include "settings/engine_options.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,6 +65,9 @@ void TFormMain::createPreview() {
         runCommand([this] { refreshPreview(); });
     });
 
+    for (QPlainTextEdit* editor : {edValue, edValueTranslate})
+        connect(editor, &QPlainTextEdit::cursorPositionChanged, this, [this] { followEditedLine(); });
+
     QAction* toggle = action(QStringLiteral("actEditorPreviewHTML"));
     toggle->setCheckable(true);
     const bool shown = FOptions->readInt(QStringLiteral("preview-shown"), 1) != 0;
@@ -93,14 +97,37 @@ void TFormMain::refreshPreview() {
         FPreview->clear();
         return;
     }
-    const QString text = PlainTextAdapter::rawText(*activeEditor());
+    FPreviewEditor = activeEditor();
+    const QString text = PlainTextAdapter::rawText(*FPreviewEditor);
     TVarParcer images(FSession->database().images());
     images.setProjectFolder(QFileInfo(FSession->fileHelper().sourceFilename()).absolutePath());
-    const QString html =
-        renderTopic(text, images, TopicProfile{FSession->projectOptions().extendedMarkdown()});
+    TopicProfile profile;
+    profile.extended = FSession->projectOptions().extendedMarkdown();
+    profile.sourceLines = true;
+    const QString html = renderTopic(text, images, profile);
     const QString title = activeTitle()->text() + QStringLiteral(" (") +
                           FSession->values().GetSelectionStatistics() + QLatin1Char(')');
-    FPreview->showTopic(FSession->values().CurrentIDDB(), title, html);
+    FPreviewLine = editedLine();
+    FPreview->showTopic(FSession->values().CurrentIDDB(), title, html, FPreviewLine);
+}
+
+int TFormMain::editedLine() const {
+    QPlainTextEdit* editor = activeEditor();
+    return QApplication::focusWidget() == editor ? editor->textCursor().blockNumber() + 1 : 0;
+}
+
+void TFormMain::followEditedLine() {
+    if (!previewShown() || !isDocumentOpened() || FPreview->topicId() != FSession->values().CurrentIDDB())
+        return;
+    const int line = editedLine();
+    if (line == 0 || line == FPreviewLine)
+        return;
+    FPreviewLine = line;
+    // The preview shows the text of the editor used last; the other one's lines are not its own.
+    if (activeEditor() == FPreviewEditor)
+        FPreview->revealSourceLine(line);
+    else
+        schedulePreview();
 }
 
 void TFormMain::schedulePreview() {

@@ -22,10 +22,10 @@ void TFormMain::actNewExecute() {
     TDocumentProperties properties;
     while (askNewDocument(properties)) {
         const QString folder = FOptions->readString(QStringLiteral("folder-docs"), getDocumentsFolder(false));
-        const QString filename = ProjectSession::resolveNewFilename(properties.Filename(), folder);
+        const QString filename = ProjectFile::resolveNewFilename(properties.Filename(), folder);
         if (!closeProjectAsking())
             return;
-        if (!FSession->createDocument(properties, folder))
+        if (!FSession->file().createDocument(properties, folder))
             continue;
         FOptions->saveString(QStringLiteral("folder-docs"),
                              QFileInfo(filename).absolutePath() + QLatin1Char('/'));

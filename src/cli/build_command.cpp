@@ -7,7 +7,7 @@
 #include "project/database_error.h"
 #include "project/document_properties.h"
 #include "project/project_rows.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "project/sqlite_connection.h"
 #include "source/source_paths.h"
 #include "source/source_reader.h"
@@ -28,7 +28,7 @@ bool writeProject(const ProjectRows& rows, const QString& projectFile) {
     TDocumentProperties properties;
     properties.setFilename(building);
     StderrMessages messages;
-    ProjectSession creator(&messages);
+    ProjectFile creator(&messages);
     if (!creator.createDocument(properties))
         return false;
     try {

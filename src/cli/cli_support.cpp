@@ -4,7 +4,6 @@
 #include "project/database_error.h"
 #include "project/project_file_problem.h"
 #include "project/project_schema.h"
-#include "project/project_session.h"
 #include "project/sqlite_connection.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "languages/language_library.h"
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "settings/text_utils.h"
 
 #include <QDir>
@@ -54,9 +54,9 @@ int runNewCommand(const QStringList& args) {
     properties.setFilename(line->positional().first());
 
     StderrMessages messages;
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     if (!session.createDocument(properties, QDir::currentPath()))
         return exitFailure;
-    printOut(ProjectSession::resolveNewFilename(properties.Filename(), QDir::currentPath()));
+    printOut(ProjectFile::resolveNewFilename(properties.Filename(), QDir::currentPath()));
     return 0;
 }

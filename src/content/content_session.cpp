@@ -15,7 +15,7 @@ template <class Editor> Editor* orMemory(Editor* given, Editor& memory) {
 } // namespace
 
 ContentSession::ContentSession(MessageSink* messages, const ContentEditors& editors)
-    : ProjectSession(messages),
+    : FFile(messages),
       FEditors{
           orMemory(editors.sourceTitle, static_cast<OneLineEditor&>(FMemoryEditors.sourceTitle)),
           orMemory(editors.sourceValue, static_cast<MultiLineEditor&>(FMemoryEditors.sourceValue)),
@@ -38,17 +38,65 @@ void ContentSession::enableTranslationEditors(bool value) {
     FEditors.translateValue->setEnabled(value);
 }
 
-void ContentSession::loadDocumentContent() {
-    FValues->setDatabaseOpenedAndActive(true);
-    TEngineTree(FTree).readFromDB(database().content());
-}
+bool ContentSession::openDocument(const QString& fileName) {
+    if (!FFile.checkOpenable(fileName))
+        return false;
+    if (FFile.isOpenFile(fileName))
+        closeDocument();
+    const std::optional<TFileOpenHelper> copy = FFile.makeWorkingCopy(fileName);
+    if (!copy)
+        return false;
+    if (FDocumentOpened)
+        closeDocument();
 
-void ContentSession::documentOpened() {
+    try {
+        FFile.openWorkingCopy(*copy);
+        FValues->setDatabaseOpenedAndActive(true);
+        TEngineTree(FTree).readFromDB(database().content());
+    } catch (const DatabaseError& error) {
+        unloadContent();
+        FFile.abandonOpen(fileName, error);
+        return false;
+    }
+    FDocumentOpened = true;
     FValues->updateNodesIcons();
     emit treeChanged();
     emit languagesChanged();
     updateStatistics();
     selectFirstItem();
+    setProjectModified(false);
+    emit documentChanged();
+    return true;
+}
+
+bool ContentSession::saveDocument() {
+    if (!FDocumentOpened)
+        return false;
+    if (FValues->CurrentIDDB() >= 0)
+        saveCurrentItem(true, true);
+    if (!FFile.saveDocument())
+        return false;
+    setProjectModified(false);
+    return true;
+}
+
+void ContentSession::closeDocument() {
+    FDocumentOpened = false;
+    unloadContent();
+    FFile.closeDocument();
+    setProjectModified(false);
+    emit documentChanged();
+    emit statisticsChanged();
+    announceCurrentItem(false);
+    emit treeChanged();
+    emit languagesChanged();
+}
+
+void ContentSession::setProjectModified(bool value) {
+    if (FModified == value)
+        return;
+    FModified = value;
+    emit modifiedChanged(value);
 }
 
 void ContentSession::selectFirstItem() {
@@ -105,14 +153,14 @@ void ContentSession::reloadCurrentItem() {
     treeSelectionChanged();
 }
 
-void ContentSession::saveCurrentItemBeforeSave() {
-    if (FValues->CurrentIDDB() >= 0)
-        saveCurrentItem(true, true);
-}
-
 void ContentSession::setIdLanguageTranslate(int value) {
     if (value == FidLanguageTranslate)
         return;
+    switchTranslationLanguage(value);
+    emit languagesChanged();
+}
+
+void ContentSession::switchTranslationLanguage(int value) {
     FidLanguageTranslate = value;
     FValues->setLanguages(idLanguageSource(), value);
     enableTranslationEditors(TLanguageLibrary::isKnownLanguage(value));
@@ -121,7 +169,6 @@ void ContentSession::setIdLanguageTranslate(int value) {
         updateStatistics();
         reloadCurrentItem();
     }
-    emit languagesChanged();
 }
 
 void ContentSession::updateTranslationImages() {
@@ -129,7 +176,7 @@ void ContentSession::updateTranslationImages() {
         return;
     const bool wasKnown = database().translationBasis().isAvailable();
     if (!readTranslationStatus(database(), FTree, FidLanguageTranslate) && wasKnown && messages())
-        messages()->showMessage(translationBasisDamaged(QStringLiteral("it can not be read")));
+        messages()->showMessage(ProjectFile::translationBasisDamaged(QStringLiteral("it can not be read")));
     FValues->updateNodesIcons();
     emit treeChanged();
 }
@@ -171,13 +218,16 @@ bool ContentSession::addProjectLanguage(int idLanguage) {
 bool ContentSession::deleteProjectLanguage(int idLanguage) {
     if (!isDocumentOpened())
         return false;
+    // A deleted language takes no more edits: when it is the translation language, that ends.
+    if (idLanguage == FidLanguageTranslate)
+        switchTranslationLanguage(0);
     database().languages().remove(idLanguage);
     setProjectModified(true);
     emit languagesChanged();
     return true;
 }
 
-void ContentSession::unloadDocumentContent() {
+void ContentSession::unloadContent() {
     // The translation language belongs to the window and starts again from none.
     FidLanguageTranslate = 0;
     FValues->setDatabaseOpenedAndActive(false);
@@ -197,13 +247,6 @@ void ContentSession::unloadDocumentContent() {
         editor->forgetHistories();
     FValues->ResetOnClose();
     FStatistics.updateStatistics(0, 0);
-}
-
-void ContentSession::documentClosed() {
-    emit statisticsChanged();
-    announceCurrentItem(false);
-    emit treeChanged();
-    emit languagesChanged();
 }
 
 TTreeItemData* ContentSession::currentItemData() const {

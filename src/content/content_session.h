@@ -1,16 +1,19 @@
 #pragma once
-// An open project with its content: the project file lifecycle plus the content tree, the editing
-// state of the current item, the statistics, the tree commands and the project's languages. The
-// desktop program, the command-line tool and the tests all drive a project through this class.
-// Owns the tree and everything built on it; editors handed in are not owned, and editors not
-// handed in are kept in memory.
+// The one session of an open project: owns the project file and everything built on it (the
+// content tree, the editing state of the current item, the statistics, the tree commands), keeps
+// the modified flag, the translation language and the current item, and announces each change of
+// them. The desktop program, the command-line tool and the tests drive a project through this
+// class; what needs only the file uses ProjectFile. Editors handed in are not owned, and editors
+// not handed in are kept in memory.
 
 #include "content/content_tree.h"
 #include "content/engine_values.h"
 #include "content/tree_commands.h"
 #include "content/tree_statistics.h"
 #include "languages/language_library.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
+
+#include <QObject>
 
 #include <memory>
 #include <optional>
@@ -24,11 +27,42 @@ struct ContentEditors {
     MultiLineEditor* translateValue = nullptr;
 };
 
-class ContentSession : public ProjectSession {
+class ContentSession : public QObject {
     Q_OBJECT
 public:
+    // messages (not owned, may be null) hears every message meant for the user.
     explicit ContentSession(MessageSink* messages, const ContentEditors& editors = {});
     ~ContentSession() override;
+    ContentSession(const ContentSession&) = delete;
+    ContentSession& operator=(const ContentSession&) = delete;
+
+    ProjectFile& file() { return FFile; }
+    TEngineDatabase& database() { return FFile.database(); }
+    TProjectOptions& projectOptions() { return FFile.projectOptions(); }
+    const TFileOpenHelper& fileHelper() const { return FFile.fileHelper(); }
+    MessageSink* messages() const { return FFile.messages(); }
+    // The project's source language, from its options.
+    int idLanguageSource() const { return FFile.idLanguageSource(); }
+
+    // False while a project is read at open and from the start of a close on, so that what the
+    // layers above do to their editors then is never taken for an edit.
+    bool isDocumentOpened() const { return FDocumentOpened; }
+    // Whether the working copy holds changes the project file does not; the one place the flag
+    // is kept. Every change of it is announced by modifiedChanged.
+    bool isModifedProject() const { return FModified; }
+    void setProjectModified(bool value);
+
+    // Opens a project through a fresh working copy and reads its tree, then selects the first
+    // item. A file that is not a project ends with "Can not open file: ", the path and the reason
+    // in brackets, and leaves an open project as it was. A project that is open is closed first
+    // (the caller asks about unsaved changes before).
+    bool openDocument(const QString& fileName);
+    // Writes the current item's pending edits, then puts the working copy in place of the project
+    // file; false (with the message) when that fails, and the project stays modified.
+    bool saveDocument();
+    // Empties the tree and the editors, then disconnects and deletes the working copy; pending
+    // edits not saved are lost.
+    void closeDocument();
 
     ContentTree& tree() { return FTree; }
     TEngineValues& values() { return *FValues; }
@@ -91,6 +125,8 @@ public:
     // The project's further languages. Adding an id the built-in table does not know, a language
     // the project has already (source or further), or any change without an open project, is
     // refused (false). Changes mark the project modified and are announced by languagesChanged.
+    // Deleting the translation language ends it (as setIdLanguageTranslate(0) would); its
+    // translations stay in the file.
     std::vector<TLanguageItem> projectLanguages();
     // Why the language cannot be added ("German (Germany) is already a language of this
     // project."); empty when it can.
@@ -99,6 +135,9 @@ public:
     bool deleteProjectLanguage(int idLanguage);
 
 signals:
+    void modifiedChanged(bool modified);
+    // A project was opened or closed, so the file the session works on is another one (or none).
+    void documentChanged();
     // After every recount (an item added or deleted, an item saved, another translation language,
     // translations imported or marked current) and after a close has emptied the counts. The
     // translation states of the items are recounted with them, so the current item's state may
@@ -115,13 +154,6 @@ signals:
     // translation language changed.
     void languagesChanged();
 
-protected:
-    void loadDocumentContent() override;
-    void documentOpened() override;
-    void saveCurrentItemBeforeSave() override;
-    void unloadDocumentContent() override;
-    void documentClosed() override;
-
 private:
     // The tree commands tell the session when they changed the tree.
     friend class TTreeCommands;
@@ -133,6 +165,10 @@ private:
         MemoryEditor<MultiLineEditor> translateValue;
     };
 
+    // Empties the tree, the editors and the editing state (at close and after a failed open).
+    void unloadContent();
+    // setIdLanguageTranslate without the announcement.
+    void switchTranslationLanguage(int value);
     void enableTranslationEditors(bool value);
     TTreeItemData* currentItemData() const;
     // Announces the current item when it is not the one announced last, or when it was loaded
@@ -141,12 +177,15 @@ private:
     // After a tree command changed the tree: its current item may have gone with it.
     void treeEdited();
 
+    ProjectFile FFile;
     ContentTree FTree;
     MemoryEditors FMemoryEditors;
     ContentEditors FEditors;
     std::unique_ptr<TEngineValues> FValues;
     TTreeStatistics FStatistics;
     TTreeCommands FCommands;
+    bool FDocumentOpened = false;
+    bool FModified = false;
     int FidLanguageTranslate = 0;
     TreeItem* FAnnouncedItem = nullptr;
     int FAnnouncedId = 0;

@@ -1,11 +1,11 @@
 #include "content/engine_values.h"
 
+#include "content/content_session.h"
 #include "content/engine_tree.h"
 #include "content/node_images.h"
 #include "content/translation_status.h"
 #include "content/tree_node_search.h"
 #include "project/engine_database.h"
-#include "project/project_session.h"
 #include "settings/text_utils.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool subtreeHasTag(const TreeItem* item, int tag) {
 
 } // namespace
 
-TEngineValues::TEngineValues(ProjectSession& session, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
+TEngineValues::TEngineValues(ContentSession& session, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
                              OneLineEditor& trTitle, MultiLineEditor& trValue, ContentTree& sTree)
     : edSourceTitle(srcTitle), edSourceValue(srcValue), edTranslateTitle(trTitle), edTranslateValue(trValue),
       edTree(sTree), FSession(session), EngineDB(session.database()) {

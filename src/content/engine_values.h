@@ -9,13 +9,13 @@
 
 #include <QString>
 
-class ProjectSession;
+class ContentSession;
 class TEngineDatabase;
 
 class TEngineValues : public ContentTreeObserver {
 public:
     // Writes go through the session's data access object and mark the session modified.
-    TEngineValues(ProjectSession& session, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
+    TEngineValues(ContentSession& session, OneLineEditor& srcTitle, MultiLineEditor& srcValue,
                   OneLineEditor& trTitle, MultiLineEditor& trValue, ContentTree& sTree);
     ~TEngineValues() override;
     TEngineValues(const TEngineValues&) = delete;
@@ -95,7 +95,7 @@ private:
     OneLineEditor& edTranslateTitle;
     MultiLineEditor& edTranslateValue;
     ContentTree& edTree;
-    ProjectSession& FSession;
+    ContentSession& FSession;
     TEngineDatabase& EngineDB;
     QString etalonSourceTitle;
     QString etalonSourceValue;

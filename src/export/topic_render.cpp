@@ -10,6 +10,7 @@ QString renderTopicMarkdown(const QString& prepared, const TopicProfile& profile
     processor.SetUnSafe(profile.unsafe);
     processor.config().setForceExtendedProfile(profile.fencesOnly);
     processor.setExtendedProfile(profile.extended);
+    processor.setMarkSourceLines(profile.sourceLines);
     return processor.process(prepared);
 }
 

@@ -17,6 +17,8 @@ struct TopicProfile {
     bool fencesOnly = false;
     // Raw HTML passes through unchecked.
     bool unsafe = false;
+    // Blocks carry the line of the text they start on, so a view can find the part being edited.
+    bool sourceLines = false;
 };
 
 // The HTML of a text whose image references are rewritten already, or that has none.

@@ -66,8 +66,12 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
     const auto writeFinished = [&] {
         if (!out)
             return;
-        for (TBlock* block = root->blocks(); block; block = block->next())
+        for (TBlock* block = root->blocks(); block; block = block->next()) {
+            // Each step makes its block last, after the empty lines before it.
+            if (block == root->blockTail())
+                Femitter->markNextBlock(FBlockLine);
             Femitter->emit(*out, block);
+        }
         forgetWritten();
         if (root->lines())
             arena.releaseLinesBefore(root->lines());
@@ -79,6 +83,8 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
     while (line) {
         writeFinished();
         const TLineType type = line->getLineType(config);
+        if (out && type != ltEMPTY)
+            FBlockLine = sourceLineOf(line);
         if (type == ltOTHER && FuseExtensions && startsPipeTable(*line)) {
             // Only empty lines can precede the current line here.
             root->trimLeadingEmptyLines();
@@ -214,7 +220,9 @@ void TMarkdownDaringFireball::buildBlocks(TArena& arena, TBlock* root, bool list
 // to put the paragraph tags in at once if it does.
 void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int depth, QString& out) {
     const TArena::BlockMark written = arena.blockMark();
+    const qsizetype listStart = out.size();
     Femitter->openList(out, list);
+    TEmitter::markOpeningTag(out, listStart, FBlockLine);
     bool loose = false;
     // The items are split as splitListItems splits them, within one scope for the whole list.
     const HtmlBlockScope scope;
@@ -225,6 +233,7 @@ void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int de
             if (type == ltOLIST || type == ltULIST)
                 break;
         }
+        const int itemLine = sourceLineOf(first);
         TBlock* item = list->splitOff(arena, last);
         item->setType(btLIST_ITEM);
         buildBlocks(arena, item, true, depth + 1);
@@ -234,6 +243,7 @@ void TMarkdownDaringFireball::writeListItems(TArena& arena, TBlock* list, int de
         }
         if (loose)
             item->makeTextsParagraphs();
+        Femitter->markNextBlock(itemLine);
         Femitter->emit(out, item, loose ? nullptr : &FListTexts);
         list->clearBlocks();
         arena.rewindBlocks(written);

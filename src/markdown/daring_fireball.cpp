@@ -81,6 +81,20 @@ void TMarkdownDaringFireball::setExtendedProfile(bool on) {
     FConfig->setForceExtendedProfile(on);
 }
 
+void TMarkdownDaringFireball::setMarkSourceLines(bool on) {
+    FMarkSourceLines = on;
+}
+
+int TMarkdownDaringFireball::sourceLineOf(const TLine* line) {
+    for (std::size_t i = FLineLookup; i < FLineNumbers.size(); ++i) {
+        if (FLineNumbers[i].line == line) {
+            FLineLookup = i;
+            return FLineNumbers[i].number;
+        }
+    }
+    return 0;
+}
+
 QString TMarkdownDaringFireball::process(const QString& source) {
     FuseExtensions = FConfig->forceExtendedProfile();
     if (FextendedProfile)
@@ -92,6 +106,9 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     out.reserve(source.size() + source.size() / 2);
     buildBlocks(arena, root, false, 0, &out);
     FListTexts = {};
+    FLineNumbers = {};
+    FLineLookup = 0;
+    FBlockLine = 0;
     return out;
 }
 
@@ -130,8 +147,15 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
     const qsizetype length = text.size();
     // A definition without a title may still take one from the next line. Owned by the emitter.
     TLinkRef* pending = nullptr;
+    const auto keep = [this, root](TLine* line, int number) {
+        root->addLine(line);
+        if (FMarkSourceLines)
+            FLineNumbers.push_back({line, number});
+    };
     qsizetype pos = 0;
+    int lineNumber = 1;
     while (pos < length) {
+        const int number = lineNumber;
         // Lines without a tab (or "<" in panic mode) are slices of the source: most lines copy nothing.
         // A line longer than a line record holds goes on as the next line (see kMaxLineLength).
         const qsizetype limit = std::min(length, pos + kMaxInputLineLength);
@@ -154,6 +178,7 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
             const QChar partner = text[pos] == u'\n' ? u'\r' : u'\n';
             if (++pos < length && text[pos] == partner)
                 ++pos;
+            ++lineNumber;
         }
 
         TLine* line = arena.newLine(plain ? raw : arena.keep(expandLine(raw, panic)));
@@ -165,7 +190,7 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
                 tail->addRepeat();
                 arena.dropLastLine();
             } else {
-                root->addLine(line);
+                keep(line, number);
             }
             continue;
         }
@@ -201,7 +226,7 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
             }
         }
         pending = nullptr;
-        root->addLine(line);
+        keep(line, number);
     }
     return root;
 }

@@ -8,11 +8,13 @@
 #include "markdown/paragraph_marks.h"
 
 #include <memory>
+#include <vector>
 
 namespace markdown {
 
 class TArena;
 class TBlock;
+class TLine;
 class TEmitter;
 
 // Quotes and lists nest by recursion in the block builder and the emitter. A quote or list deeper than
@@ -28,6 +30,7 @@ public:
     bool GetUnSafe() const override;
     void SetUnSafe(bool value) override;
     void setExtendedProfile(bool on) override;
+    void setMarkSourceLines(bool on) override;
     QString process(const QString& source) override;
 
     TConfiguration& config() const { return *FConfig; }
@@ -39,6 +42,21 @@ private:
     void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth, QString* out = nullptr);
     void splitListItems(TArena& arena, TBlock* list);
     void writeListItems(TArena& arena, TBlock* list, int depth, QString& out);
+    // The number of the text line `line` was read from, for a line kept at the top level; lines are
+    // asked for in the order read. 0 when lines are not marked.
+    int sourceLineOf(const TLine* line);
+
+    // With source lines marked: every line kept at the top level with its number in the text, in the
+    // order read (kept only then, as a line record has no room for it), and how far the lookup got.
+    struct NumberedLine {
+        const TLine* line;
+        int number;
+    };
+    std::vector<NumberedLine> FLineNumbers;
+    std::size_t FLineLookup = 0;
+    // The first line of the top-level block being built, for the emitter to mark when it writes it.
+    int FBlockLine = 0;
+    bool FMarkSourceLines = false;
 
     std::unique_ptr<TConfiguration> FConfig;
     std::unique_ptr<TEmitter> Femitter;

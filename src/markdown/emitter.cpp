@@ -9,6 +9,8 @@
 #include "markdown/text_chars.h"
 #include "markdown/utils.h"
 
+#include <utility>
+
 namespace markdown {
 
 void TEmitter::addLinkRef(const QString& key, std::unique_ptr<TLinkRef> linkRef) {
@@ -61,9 +63,24 @@ void TEmitter::insertParagraphTags(QString& out_, ParagraphMarks& marks) {
     marks.insertTags(out_, open, close);
 }
 
+void TEmitter::markOpeningTag(QString& out_, qsizetype tagStart, int line) {
+    if (line <= 0 || tagStart + 1 >= out_.size() || out_[tagStart] != u'<')
+        return;
+    const char16_t first = out_[tagStart + 1].unicode() | 0x20;
+    if (first < u'a' || first > u'z')
+        return;
+    qsizetype nameEnd = tagStart + 2;
+    while (nameEnd < out_.size() && out_[nameEnd].unicode() < 0x80 &&
+           (isLetterOrDigit(out_[nameEnd]) || out_[nameEnd] == u'-'))
+        ++nameEnd;
+    out_.insert(nameEnd, QStringLiteral(" data-source-line=\"%1\"").arg(line));
+}
+
 void TEmitter::emit(QString& out_, TBlock* root, ParagraphMarks* textMarks) {
     TDecorator& d = FConfig.decorator();
     const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
+    const int sourceLine = std::exchange(FSourceLine, 0);
+    const qsizetype start = out_.size();
     root->trimEmptyLines();
     switch (root->type_()) {
     case btBLOCKQUOTE:
@@ -93,15 +110,23 @@ void TEmitter::emit(QString& out_, TBlock* root, ParagraphMarks* textMarks) {
         break;
     case btRULER:
         d.horizontalRuler(out_);
+        markOpeningTag(out_, start, sourceLine);
         return;
     case btNONE:
     case btTABLE:
     case btXML:
         break;
     }
+    // Marked before the children are written, so the places of texts recorded below stay true.
+    // Tables and HTML blocks write their opening tag with their lines.
+    const bool opened = out_.size() > start;
+    if (opened)
+        markOpeningTag(out_, start, sourceLine);
 
     if (root->holdsLines()) {
         emitLines(out_, root);
+        if (!opened)
+            markOpeningTag(out_, start, sourceLine);
     } else {
         for (TBlock* child = root->blocks(); child; child = child->next()) {
             const bool text = textMarks && child->type_() == btNONE;

@@ -31,6 +31,12 @@ public:
     void setUseExtensions(bool v) { FuseExtensions = v; }
     const TConfiguration& config() const { return FConfig; }
 
+    // The next block `emit` writes gets the source line mark on its opening tag (0: none); blocks
+    // inside it do not.
+    void markNextBlock(int line) { FSourceLine = line; }
+    // Puts data-source-line="line" into the tag that starts at `tagStart` in `out_`, if a tag starts
+    // there and line is not 0.
+    static void markOpeningTag(QString& out_, qsizetype tagStart, int line);
     // With `textMarks`, the places of the texts among root's children that a loose list would make
     // paragraphs are recorded there.
     void emit(QString& out_, TBlock* root, ParagraphMarks* textMarks = nullptr);
@@ -53,6 +59,7 @@ private:
     QSet<qsizetype> FKeyLengths;
     TConfiguration& FConfig;
     bool FuseExtensions = false;
+    int FSourceLine = 0;
 };
 
 } // namespace markdown

@@ -20,9 +20,9 @@ std::optional<QString> OptionRepository::lastText(const QString& key) const {
     return row.columnText(0);
 }
 
-std::optional<int> OptionRepository::findId(const QString& key) const {
-    SqliteStatement row =
-        FConnection.prepare(QStringLiteral("SELECT id FROM options WHERE idKey = ?1 ORDER BY id LIMIT 1"));
+std::optional<int> OptionRepository::lastId(const QString& key) const {
+    SqliteStatement row = FConnection.prepare(
+        QStringLiteral("SELECT id FROM options WHERE idKey = ?1 ORDER BY id DESC LIMIT 1"));
     row.bindValues({key});
     if (!row.step())
         return std::nullopt;

@@ -20,8 +20,9 @@ public:
     std::optional<int> lastInt(const QString& key) const;
     // The text of the key's last row; nothing when the key has no row.
     std::optional<QString> lastText(const QString& key) const;
-    // The id of the key's first row.
-    std::optional<int> findId(const QString& key) const;
+    // The id of the key's last row: the one the reads above see, so an update of a key that
+    // older files hold in several rows is seen after reopening.
+    std::optional<int> lastId(const QString& key) const;
 
     // Inserts a row and returns its id; a key may have several rows.
     int insert(const QString& key, int idType, int intValue, const QString& txtValue);

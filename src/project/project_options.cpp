@@ -26,7 +26,7 @@ QString TProjectOptions::readOptionString(const QString& keyName, const QString&
 
 // Numbers and flags set here have always been stored with the number kind.
 void TProjectOptions::updateOptionInt(const QString& keyName, int Value) {
-    if (const auto id = FOptions.findId(keyName))
+    if (const auto id = FOptions.lastId(keyName))
         FOptions.updateInt(*id, Value);
     else
         FOptions.insert(keyName, optionTypeInt, Value, QString());
@@ -37,7 +37,7 @@ void TProjectOptions::updateOptionBool(const QString& keyName, bool Value) {
 }
 
 void TProjectOptions::updateOptionString(const QString& keyName, const QString& Value) {
-    if (const auto id = FOptions.findId(keyName))
+    if (const auto id = FOptions.lastId(keyName))
         FOptions.updateText(*id, Value);
     else
         FOptions.insert(keyName, optionTypeString, 0, Value);

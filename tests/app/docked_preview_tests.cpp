@@ -1,5 +1,6 @@
 // The preview beside the editors: F5 shows and hides it and the choice outlives the window, and
-// its links to "#docN" select topic N.
+// its links to "#docN" select topic N, and it follows the caret of the topic editor in use, in
+// that editor's own text.
 
 #include "app/content_tree_view.h"
 #include "app/views/preview_panel.h"
@@ -50,6 +51,38 @@ TEST_F(MainWindowTest, previewLinks_docNSelectsTheTopic_otherNamesStayWithThePag
     EXPECT_TRUE(view->clickPageLink(QStringLiteral("doc99")));
     EXPECT_EQ(w.edTitle->text(), QStringLiteral("Document-2"));
     EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("No topic #doc99 in this project"));
+}
+
+TEST_F(MainWindowTest, previewFollowsTheCaretOfTheEditorInUse_inItsOwnText) {
+    projectFile = makeProject();
+    execute(projectFile, QStringLiteral("UPDATE content SET value = 'one\n\ntwo\n\nthree' WHERE id = 1"));
+    openSample();
+    TFormMain& w = window();
+    PreviewPanel* preview = w.previewPanel();
+    auto* view = static_cast<MemoryHtmlView*>(preview->view());
+    focus(w.edValue);
+    w.edValue->moveCursor(QTextCursor::End);
+    ASSERT_FALSE(view->revealedLines().isEmpty());
+    EXPECT_EQ(view->revealedLines().last(), 5);
+    EXPECT_TRUE(view->pageHtml().contains(QStringLiteral("<p data-source-line=\"5\">three</p>")));
+
+    w.setIdLanguageTranslate(260);
+    trigger("actModeTranslator");
+    focus(w.edValueTranslate);
+    QTest::keyClicks(w.edValueTranslate, QStringLiteral("eins"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w.edValueTranslate, Qt::Key_Return);
+    QTest::keyClicks(w.edValueTranslate, QStringLiteral("zwei"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->pageHtml().contains(QStringLiteral("zwei")); }, 2000));
+    EXPECT_TRUE(view->pageHtml().contains(QStringLiteral("<p data-source-line=\"4\">zwei</p>")));
+    EXPECT_EQ(view->revealedLines().last(), 4);
+    w.edValueTranslate->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(view->revealedLines().last(), 1);
+
+    // Back in the source, the preview shows the source again, at the caret's part.
+    focus(w.edValue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->pageHtml().contains(QStringLiteral("three")); }, 2000));
+    EXPECT_EQ(view->revealedLines().last(), 5);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/export_job.h"
 #include "gui_test_support.h"
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "project/sqlite_connection.h"
 
 #include <QDirIterator>
@@ -22,7 +22,7 @@ protected:
         properties.setDocumentDescription("How to");
         properties.setDefaultLanguageID(220);
         properties.setFilename(folder.filePath("p.lwdoc"));
-        ProjectSession session(nullptr);
+        ProjectFile session(nullptr);
         ASSERT_TRUE(session.createDocument(properties));
         ASSERT_TRUE(session.openDocument(properties.Filename()));
         SqliteConnection& db = session.database().connection();

@@ -39,8 +39,11 @@ public:
         showPage(html, baseUrl);
         FKeptPlace = true;
     }
+    void revealSourceLine(int line) override { FRevealedLines << line; }
     QString pageHtml() const override { return FHtml; }
     void clear() override { FHtml.clear(); }
+    // The lines asked to be brought into view, oldest first.
+    const QList<int>& revealedLines() const { return FRevealedLines; }
     const QUrl& baseUrl() const { return FBaseUrl; }
     // Whether the page shown last kept the reader's place (an update rather than a new page).
     bool keptPlace() const { return FKeptPlace; }
@@ -52,6 +55,7 @@ private:
     QString FHtml;
     QUrl FBaseUrl;
     bool FKeptPlace = false;
+    QList<int> FRevealedLines;
 };
 
 HtmlViewFactory memoryHtmlViews();

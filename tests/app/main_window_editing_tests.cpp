@@ -231,7 +231,8 @@ TEST_F(MainWindowTest, preview_ofATopicWithAnImage) {
     EXPECT_EQ(preview->title(), QStringLiteral("Document-1 (#doc3)"));
     const QString page = preview->view()->pageHtml();
     EXPECT_TRUE(page.startsWith(QStringLiteral("<html>\n<header>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<p>Look</p>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("<p data-source-line=\"1\">Look</p>"))); // for following the caret
     EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"file:///"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("pic"))) << page.toStdString();
     EXPECT_TRUE(static_cast<MemoryHtmlView*>(preview->view())->baseUrl().isLocalFile());

@@ -3,7 +3,7 @@
 #include "app/content_tree_model.h"
 #include "app/content_tree_view.h"
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "settings/app_paths.h"
 
 #include <QFile>
@@ -45,7 +45,7 @@ QString MainWindowTest::makeProject(const QString& name) {
     properties.setDocumentDescription(QStringLiteral("How to"));
     properties.setDefaultLanguageID(220);
     properties.setFilename(folder.filePath(name));
-    ProjectSession session(nullptr);
+    ProjectFile session(nullptr);
     EXPECT_TRUE(session.createDocument(properties));
     return properties.Filename();
 }
@@ -57,7 +57,7 @@ void MainWindowTest::openSample() {
 }
 
 void MainWindowTest::execute(const QString& projectFile, const QString& sql) {
-    ProjectSession session(nullptr);
+    ProjectFile session(nullptr);
     ASSERT_TRUE(session.openDocument(projectFile));
     session.database().connection().execute(sql);
     ASSERT_TRUE(session.saveDocument());
@@ -70,7 +70,7 @@ QString MainWindowTest::readValue(const QString& projectFile, int id) {
     const QString copy = privateFolder.filePath(QStringLiteral("read.lwdoc"));
     if (!QFile::copy(projectFile, copy))
         return QStringLiteral("<cannot copy>");
-    ProjectSession session(nullptr);
+    ProjectFile session(nullptr);
     if (!session.openDocument(copy))
         return QStringLiteral("<cannot open>");
     const std::optional<ContentRecord> row = session.database().content().find(id);

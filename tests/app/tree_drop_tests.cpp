@@ -123,6 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"intoItsOwnChild", "Group-1", "Document-1", Place::Above, ""}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
+TEST_F(TreeDropTest, aTopicDroppedInto_opensToShowIt) {
+    QTreeView* view = window().treeView();
+    const auto expanded = [&](const char* caption) {
+        return view->isExpanded(window().treeModel()->indexOf(item(QString::fromUtf8(caption))));
+    };
+    view->collapse(window().treeModel()->indexOf(item(QStringLiteral("Group-1"))));
+    ASSERT_FALSE(expanded("Group-1"));
+    std::unique_ptr<QMimeData> data = dragged(QStringLiteral("Document-2"));
+    drop(data.get(), pointAt(QStringLiteral("Group-1"), Place::Onto));
+    EXPECT_EQ(item(QStringLiteral("Document-2"))->parent(), item(QStringLiteral("Group-1")));
+    EXPECT_TRUE(expanded("Group-1")) << "a collapsed topic";
+
+    // Group-2 lost its only child above; it opens again for the next one.
+    data = dragged(QStringLiteral("Document-1"));
+    drop(data.get(), pointAt(QStringLiteral("Group-2"), Place::Onto));
+    EXPECT_EQ(item(QStringLiteral("Document-1"))->parent(), item(QStringLiteral("Group-2")));
+    EXPECT_TRUE(expanded("Group-2")) << "a topic without children";
+}
+
 TEST_F(TreeDropTest, theFolderAndTheVariablesCannotBeDragged) {
     ContentTreeModel* model = window().treeModel();
     for (const char* caption : {"[Project variables]", "PROJECT_TITLE"}) {

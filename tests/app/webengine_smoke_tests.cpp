@@ -1,6 +1,6 @@
 // A few checks on the real web engine view: a page loads with JavaScript off, a page too large for
-// a direct load still loads, a new version of a page keeps the reader's place, and a link into
-// the page reaches the program's handler.
+// a direct load still loads, a new version of a page keeps the reader's place, a link into the
+// page reaches the program's handler, and the docked preview follows the part being edited.
 
 #include "app/views/html_view.h"
 #include "app/views/preview_panel.h"
@@ -10,12 +10,14 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -112,30 +114,82 @@ TEST(WebEngineView, clickedLinkIntoThePage_reachesTheHandler) {
     view->setPageLinkHandler(nullptr);
 }
 
-TEST_F(MainWindowTest, dockedPreview_keepsTheReadersPlaceWhileTheTopicIsTyped) {
-    htmlViews = [](QWidget* parent, UrlOpener openExternal) {
-        return makeWebEngineHtmlView(parent, std::move(openExternal));
-    };
-    projectFile = makeProject();
+// Paragraph i starts on line 2i + 1.
+QString longTopic() {
     QString text;
     for (int i = 0; i < 200; ++i)
         text += QStringLiteral("Paragraph %1 of a long topic.\n\n").arg(i);
-    execute(projectFile, QStringLiteral("UPDATE content SET value = '%1' WHERE id = 1").arg(text));
-    openSample();
+    return text;
+}
+
+// Where the part made from the line is, in the view: its top from the view's top.
+double partTop(QWebEnginePage* page, int line) {
+    auto top = std::make_shared<QVariant>();
+    page->runJavaScript(
+        QStringLiteral("document.querySelector('[data-source-line=\"%1\"]').getBoundingClientRect().top")
+            .arg(line),
+        QWebEngineScript::ApplicationWorld, [top](const QVariant& value) { *top = value; });
+    EXPECT_TRUE(QTest::qWaitFor([top] { return top->isValid(); }, 10000));
+    return top->toDouble();
+}
+
+void putCaretOnLine(QPlainTextEdit* editor, int line) {
+    editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(line - 1)));
+}
+
+class LongTopicPreviewTest : public MainWindowTest {
+protected:
+    QWebEnginePage* openLongTopic() {
+        htmlViews = [](QWidget* parent, UrlOpener openExternal) {
+            return makeWebEngineHtmlView(parent, std::move(openExternal));
+        };
+        projectFile = makeProject();
+        execute(projectFile, QStringLiteral("UPDATE content SET value = '%1' WHERE id = 1").arg(longTopic()));
+        openSample();
+        QWebEnginePage* page = pageOf(*window().previewPanel()->view());
+        EXPECT_TRUE(QTest::qWaitFor([page] { return page->contentsSize().height() > 3000; }, 30000));
+        focus(window().edValue);
+        return page;
+    }
+    int viewHeight() { return window().previewPanel()->view()->widget()->height(); }
+};
+
+TEST_F(LongTopicPreviewTest, theCaretOnAPartOutOfSight_bringsItIntoView) {
+    QWebEnginePage* page = openLongTopic();
+    ASSERT_GT(viewHeight(), 100);
+    putCaretOnLine(window().edValue, 301); // paragraph 150
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->scrollPosition().y() > 1000; }, 10000));
+    QTest::qWait(200);
+    const double top = partTop(page, 301);
+    EXPECT_GE(top, 0);
+    EXPECT_LT(top, viewHeight() / 2);
+
+    window().edValue->moveCursor(QTextCursor::Start);
+    EXPECT_TRUE(QTest::qWaitFor([page] { return page->scrollPosition().y() < 1; }, 10000))
+        << page->scrollPosition().y();
+}
+
+TEST_F(LongTopicPreviewTest, typingInAPartInView_keepsTheReadersPlace) {
+    QWebEnginePage* page = openLongTopic();
     TFormMain& w = window();
-    QWebEnginePage* page = pageOf(*w.previewPanel()->view());
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->contentsSize().height() > 3000; }, 30000));
-    act(page, QStringLiteral("window.scrollTo(0, 2000);"));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->scrollPosition().y() > 1900; }, 10000));
+    putCaretOnLine(w.edValue, 301);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->scrollPosition().y() > 1000; }, 10000));
+    QTest::qWait(200);
+    // The reader moves the part a little down; it stays in view.
+    act(page, QStringLiteral("window.scrollBy(0, -60);"));
+    QTest::qWait(300);
+    const double place = page->scrollPosition().y();
+    ASSERT_GT(partTop(page, 301), 40);
 
     QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
-    focus(w.edValue);
-    w.edValue->moveCursor(QTextCursor::Start);
     QTest::keyClicks(w.edValue, QStringLiteral("Typed "));
     ASSERT_TRUE(QTest::qWaitFor([&loaded] { return loaded.count() > 0; }, 30000));
-    EXPECT_TRUE(w.previewPanel()->view()->pageHtml().contains(QStringLiteral("Typed Paragraph 0")));
-    EXPECT_TRUE(QTest::qWaitFor([page] { return std::abs(page->scrollPosition().y() - 2000) < 40; }, 10000))
-        << page->scrollPosition().y();
+    EXPECT_TRUE(w.previewPanel()->view()->pageHtml().contains(QStringLiteral("Typed Paragraph 150")));
+    EXPECT_TRUE(
+        QTest::qWaitFor([page, place] { return std::abs(page->scrollPosition().y() - place) < 20; }, 10000))
+        << page->scrollPosition().y() << " " << place;
+    QTest::qWait(300);
+    EXPECT_LT(std::abs(page->scrollPosition().y() - place), 20) << page->scrollPosition().y() << " " << place;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "cli_runner.h"
 
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "project/sqlite_connection.h"
 
 #include <QFileInfo>

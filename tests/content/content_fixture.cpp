@@ -27,8 +27,7 @@ QString ContentFixture::newProjectFile(const QString& name) {
     properties.setCopyright(QStringLiteral("Copyright"));
     properties.setDefaultLanguageID(english);
     properties.setFilename(folder.filePath(name));
-    ContentSession maker(&messages);
-    EXPECT_TRUE(maker.createDocument(properties));
+    EXPECT_TRUE(ProjectFile(&messages).createDocument(properties));
     return properties.Filename();
 }
 

@@ -42,17 +42,29 @@ TEST_F(ContentFixture, unknownLanguageIsNotAdded) {
     EXPECT_FALSE(session->isModifedProject());
 }
 
-TEST_F(ContentFixture, deletingALanguageKeepsItsTranslations) {
+TEST_F(ContentFixture, deletingTheTranslationLanguageEndsItAndKeepsItsTranslations) {
     open(newProjectFile());
     session->addProjectLanguage(german);
+    session->addProjectLanguage(french);
     session->setIdLanguageTranslate(german);
     select(3);
+    int announced = 0;
+    const QObject listener; // goes before the counter, and the connection with it
+    QObject::connect(session.get(), &ContentSession::languagesChanged, &listener,
+                     [&announced] { ++announced; });
+    session->deleteProjectLanguage(french);
+    EXPECT_EQ(session->idLanguageTranslate(), german) << "another language goes alone";
+
     translateTitle.setText(QStringLiteral("Titel"));
     translateValue.setText(QStringLiteral("Text"));
-    session->saveCurrentItem(true, true);
     session->deleteProjectLanguage(german);
+    EXPECT_EQ(announced, 2) << "once for each deletion";
+    EXPECT_EQ(session->idLanguageTranslate(), 0);
+    EXPECT_FALSE(translateValue.isEnabled());
+
     session->addProjectLanguage(german);
-    session->reloadCurrentItem();
+    session->setIdLanguageTranslate(german);
+    EXPECT_EQ(translateTitle.text(), QStringLiteral("Titel")) << "the pending edit was kept";
     EXPECT_EQ(translateValue.text(), QStringLiteral("Text"));
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM translates")), QStringList{"1"});
 }

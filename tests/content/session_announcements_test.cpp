@@ -2,6 +2,8 @@
 // change, and nothing for a change that did not happen.
 
 #include "content_fixture.h"
+#include "project/document_properties.h"
+#include "small_disk.h"
 
 #include <functional>
 
@@ -117,6 +119,62 @@ TEST_F(SessionAnnouncementsTest, closeAndOpenAnnounceEverything) {
     EXPECT_EQ(shownTitle, QStringLiteral("Group-1"));
     EXPECT_EQ(tree, 1);
     EXPECT_EQ(languages, 1);
+}
+
+// The modified flag: each change announced once, cleared by open and by a save, kept by a save
+// that fails.
+class ModifiedFlagTest : public ContentFixture {
+protected:
+    void listen() {
+        QObject::connect(session.get(), &ContentSession::modifiedChanged, &listener,
+                         [this](bool value) { announced << value; });
+    }
+    QList<bool> announced;
+    QObject listener;
+};
+
+TEST_F(ModifiedFlagTest, eachChangeIsAnnouncedOnceAndASaveClearsIt) {
+    open(newProjectFile());
+    listen();
+    EXPECT_FALSE(session->isModifedProject());
+    select(3);
+    sourceTitle.setText(QStringLiteral("Edited"));
+    session->saveCurrentItem(true, false);
+    session->setProjectModified(true);
+    EXPECT_TRUE(session->isModifedProject());
+    ASSERT_TRUE(session->saveDocument());
+    EXPECT_FALSE(session->isModifedProject());
+    EXPECT_EQ(announced, (QList<bool>{true, false}));
+
+    session->setProjectModified(true);
+    session->closeDocument();
+    open(currentFile);
+    EXPECT_FALSE(session->isModifedProject());
+    EXPECT_EQ(announced, (QList<bool>{true, false, true, false}));
+    EXPECT_EQ(find(3)->caption(), QStringLiteral("Edited"));
+}
+
+TEST_F(ModifiedFlagTest, aSaveOnAFullDiskKeepsTheProjectModified) {
+    SmallDisk disk(512);
+    if (!disk.mounted())
+        GTEST_SKIP() << SmallDisk::skipMessage;
+    TDocumentProperties properties;
+    properties.setDefaultLanguageID(english);
+    properties.setFilename(disk.filePath(QStringLiteral("p.lwdoc")));
+    ASSERT_TRUE(ProjectFile(&messages).createDocument(properties));
+    open(properties.Filename());
+    listen();
+    session->setProjectModified(true);
+    QFile filler(disk.filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) > 0) {
+    }
+    filler.close();
+
+    EXPECT_FALSE(session->saveDocument());
+    EXPECT_TRUE(messages.messages.last().startsWith(QStringLiteral("Can not save changes!")));
+    EXPECT_TRUE(session->isModifedProject());
+    EXPECT_EQ(announced, QList<bool>{true});
 }
 
 } // namespace

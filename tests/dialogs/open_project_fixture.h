@@ -17,7 +17,7 @@ protected:
         properties.setDocumentDescription(QStringLiteral("How to"));
         properties.setDefaultLanguageID(220);
         properties.setFilename(folder.filePath(QStringLiteral("guide.lwdoc")));
-        EXPECT_TRUE(ProjectSession(nullptr).createDocument(properties));
+        EXPECT_TRUE(ProjectFile(nullptr).createDocument(properties));
         EXPECT_TRUE(session.openDocument(properties.Filename()));
     }
 

@@ -2,7 +2,7 @@
 
 #include "export/export_choices.h"
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    ProjectSession session{nullptr};
+    ProjectFile session{nullptr};
 };
 
 TEST_F(ExportChoicesTest, projectWithoutChoices_readsTheDialogsDefaults) {

@@ -6,7 +6,7 @@
 #include "export/html_docs_export.h"
 #include "markdown/markdown_processor.h"
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "settings/message_sink.h"
 #include "settings/product_identity.h"
 
@@ -87,7 +87,7 @@ protected:
     QString page(const QString& code) { return readPage(out + "/index-" + code + ".html"); }
 
     QTemporaryDir folder;
-    ProjectSession session{nullptr};
+    ProjectFile session{nullptr};
     ContentTree tree;
     TExportData data;
     RecordedMessages messages;

@@ -1,7 +1,7 @@
 #include "export/export_error.h"
 #include "export/var_parcer.h"
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "settings/message_sink.h"
 
 #include <QDir>
@@ -46,7 +46,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    ProjectSession session{nullptr};
+    ProjectFile session{nullptr};
 };
 
 } // namespace

@@ -61,6 +61,8 @@ void loadFile(const QString& path, std::vector<MarkdownCase>& cases) {
                     c.extended = true;
                 else if (option == u"profile")
                     c.profile = true;
+                else if (option == u"lines")
+                    c.sourceLines = true;
                 else
                     throw std::runtime_error("unknown option in " + c.name);
             }

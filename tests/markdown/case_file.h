@@ -1,6 +1,7 @@
 // Reads the Markdown case files: each case is a line "@@@ description", the Markdown input, a line ".",
 // the expected HTML and optionally another "." and a line of options: "unsafe", "extended" (fences
-// only) and "profile" (the whole extended profile, as a project switches it on).
+// only), "profile" (the whole extended profile, as a project switches it on) and "lines" (blocks
+// marked with their first line).
 // In input and expected text "→" stands for a tab, "␍" for a carriage return, "␊" for a line feed
 // and "␀" for U+0000; every case-file line ends with a line feed.
 #pragma once
@@ -19,6 +20,7 @@ struct MarkdownCase {
     bool unsafe = false;
     bool extended = false;
     bool profile = false;
+    bool sourceLines = false;
 };
 
 std::vector<MarkdownCase> loadCaseFolder(const QString& folder);

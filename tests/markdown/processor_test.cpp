@@ -116,3 +116,15 @@ TEST(MarkdownProcessorTest, outputHooks_replaceCodeBlocksAndSpecialLinks) {
 }
 
 } // namespace
+
+TEST(MarkdownProcessorTest, sourceLines_countAgainInEveryConversion) {
+    markdown::TMarkdownDaringFireball processor;
+    processor.setMarkSourceLines(true);
+    const QString text = QStringLiteral("one\n\ntwo\n");
+    const QString expected =
+        QStringLiteral("<p data-source-line=\"1\">one</p>\n<p data-source-line=\"3\">two</p>\n");
+    EXPECT_EQ(processor.process(text), expected);
+    EXPECT_EQ(processor.process(text), expected);
+    processor.setMarkSourceLines(false);
+    EXPECT_EQ(processor.process(text), QStringLiteral("<p>one</p>\n<p>two</p>\n"));
+}

@@ -16,7 +16,7 @@ protected:
     TEngineDatabase& db() { return session.database(); }
 
     QString file;
-    ProjectSession session{&messages};
+    ProjectFile session{&messages};
 };
 
 } // namespace
@@ -113,7 +113,7 @@ TEST_F(OpenProjectTest, options_readByKeyTheLastRowWins) {
     EXPECT_EQ(rows("SELECT count(*) FROM options WHERE idKey = 'idFocused'"), QStringList{"3"});
 }
 
-TEST_F(OpenProjectTest, options_updateTheFirstRowOrInsertOne) {
+TEST_F(OpenProjectTest, options_updateTheRowTheReadSeesOrInsertOne) {
     TProjectOptions& options = session.projectOptions();
     options.updateOptionInt("defLanguage", 9);
     EXPECT_EQ(rows("SELECT idType, idKey, intValue FROM options"),
@@ -123,6 +123,19 @@ TEST_F(OpenProjectTest, options_updateTheFirstRowOrInsertOne) {
     options.updateOptionBool("flag", false);
     EXPECT_EQ(rows("SELECT idType, idKey, intValue, txtValue FROM options WHERE id > 2"),
               (QStringList{"0|other|4|", "0|flag|0|"}));
+
+    // Older files hold a key in several rows; the last one is read, so that one is changed.
+    db().options().insert("idFocused", optionTypeInt, 10, "");
+    db().options().insert("idFocused", optionTypeInt, 11, "");
+    db().options().insert("folder", optionTypeString, 0, "a");
+    db().options().insert("folder", optionTypeString, 0, "b");
+    options.updateOptionInt("idFocused", 20);
+    options.updateOptionString("folder", "c");
+    options.readOptions();
+    EXPECT_EQ(options.idFocused(), 20);
+    EXPECT_EQ(options.readOptionString("folder", ""), "c");
+    EXPECT_EQ(rows("SELECT idKey, intValue, txtValue FROM options WHERE idKey IN ('idFocused', 'folder')"),
+              (QStringList{"idFocused|10|", "idFocused|20|", "folder|0|a", "folder|0|c"}));
 }
 
 TEST_F(OpenProjectTest, readOptions_startsFromZeroForEveryProject) {

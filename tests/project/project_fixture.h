@@ -2,7 +2,7 @@
 // A temporary folder with projects made by the code itself, and helpers to look into their files.
 
 #include "project/document_properties.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "settings/message_sink.h"
 
 #include <QFile>
@@ -55,7 +55,7 @@ protected:
     QString path(const QString& name) const { return folder.filePath(name); }
 
     QString makeProject(const QString& name = "p.lwdoc") {
-        ProjectSession maker(&messages);
+        ProjectFile maker(&messages);
         EXPECT_TRUE(maker.createDocument(sampleProperties(path(name))));
         return path(name);
     }

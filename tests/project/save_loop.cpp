@@ -1,6 +1,6 @@
 // Keeps changing and saving one project until it is killed; the crash test kills it at random.
 
-#include "project/project_session.h"
+#include "project/project_file.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    ProjectSession session(nullptr);
+    ProjectFile session(nullptr);
     if (!session.openDocument(QString::fromLocal8Bit(argv[1])))
         return 1;
     std::puts("open");

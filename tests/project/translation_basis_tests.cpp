@@ -29,7 +29,7 @@ protected:
 TEST_F(TranslationBasisTest, upgrade_recordsTodaysSourceForEveryTranslation_andKeepsTheOtherTables) {
     const QString file = olderProject();
     const QStringList schemaBefore = originalSchema(file);
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(file));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
     ASSERT_TRUE(session.saveDocument());
@@ -65,7 +65,7 @@ TEST_F(TranslationBasisTest, digest_isFixedAndSeparatesTitleFromText) {
 
 TEST_F(TranslationBasisTest, recordReplacesTheBasis_andSaveRemovesRowsOfVanishedItemsAndTranslations) {
     const QString file = olderProject();
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(file));
     TranslationBasisRepository& bases = session.database().translationBasis();
     bases.record(260, 3, "New title", "New \"text\"");
@@ -97,7 +97,7 @@ TEST_F(TranslationBasisTest, damagedTable_isReportedAndTheProjectStillOpensAndSa
         const QString file = makeProject(QString::fromLatin1(c.name) + ".lwdoc");
         execute(file, c.damage);
         messages.texts.clear();
-        ProjectSession session(&messages);
+        ProjectFile session(&messages);
         ASSERT_TRUE(session.openDocument(file));
         ASSERT_EQ(messages.texts.size(), 1);
         EXPECT_TRUE(messages.texts.first().startsWith("The translation status table is damaged ("));

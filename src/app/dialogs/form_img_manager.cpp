@@ -181,16 +181,12 @@ void TFormImgManager::loadImages() {
 }
 
 void TFormImgManager::showSelection() {
-    if (FisUpdating)
-        return;
     actSaveImageMeta();
-    FisUpdating = true;
     btnOk->setEnabled(false);
     FSelectedImageID = -1;
     FDisplayed = selectedRecord();
     if (!FDisplayed) {
         clearDetails();
-        FisUpdating = false;
         return;
     }
     FSelectedImageID = FDisplayed->id;
@@ -205,7 +201,6 @@ void TFormImgManager::showSelection() {
                        (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
     edSourceFile->setText(file);
     btnOk->setEnabled(FSelectedImageID > 0);
-    FisUpdating = false;
 }
 
 void TFormImgManager::showPicture(const QString& fileName) {

@@ -44,7 +44,6 @@ public:
     // The id of the displayed image, -1 when none.
     int SelectedImageID() const { return FSelectedImageID; }
     QString formImageAltText() const;
-    bool isUpdating() const { return FisUpdating; }
 
     void loadImages();
     void showSelection();
@@ -93,5 +92,4 @@ private:
     int FSelectedImageID = -1;
     QString etalonAltText;
     bool firstRun = true;
-    bool FisUpdating = false;
 };

@@ -4,7 +4,7 @@
 #include "app/dialog_service.h"
 #include "app/dialogs/dialog_header.h"
 #include "languages/language_library.h"
-#include "project/project_session.h"
+#include "project/project_file.h"
 #include "settings/text_utils.h"
 
 #include <QFileInfo>
@@ -99,7 +99,7 @@ bool TFormNewDocument::isValidInput() {
         edTitle->text(), edDescription->text(), edDefLanguage->currentIndex() >= 0, edFilename->text());
     // Found here, before the window closes and the open project is closed, so nothing typed is lost.
     if (!trimLowChars(edFilename->text()).isEmpty() &&
-        QFileInfo::exists(ProjectSession::resolveNewFilename(edFilename->text(), FDefaultFolder)))
+        QFileInfo::exists(ProjectFile::resolveNewFilename(edFilename->text(), FDefaultFolder)))
         problems.push_back(
             {DocumentField::Filename, QStringLiteral("File exists! Please choose new filename.")});
     QStringList lines;

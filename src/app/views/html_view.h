@@ -19,6 +19,10 @@ public:
     // Shows a new version of the page shown last where the reader left it: the scroll position
     // stays, and a reader at the end of the page stays at its end as it grows.
     virtual void updatePage(const QString& html, const QUrl& baseUrl) { showPage(html, baseUrl); }
+    // Brings the part of the page made from a line of its text (the last element marked
+    // data-source-line with that line or an earlier one) into view, unless enough of it is in view
+    // already; a page still loading does it once loaded, after the reader's place is restored.
+    virtual void revealSourceLine(int line) = 0;
     // The text of the page shown last (empty after clear).
     virtual QString pageHtml() const = 0;
     virtual void clear() = 0;

@@ -30,13 +30,16 @@ PreviewPanel::~PreviewPanel() {
     FView->setPageLinkHandler(nullptr);
 }
 
-void PreviewPanel::showTopic(int id, const QString& title, const QString& body) {
+void PreviewPanel::showTopic(int id, const QString& title, const QString& body, int editedLine) {
     FTitle->setText(title);
     const QString page = buildViewerPage(FCss, body);
-    if (id == FTopicId && !FView->pageHtml().isEmpty())
+    if (id == FTopicId && !FView->pageHtml().isEmpty()) {
         FView->updatePage(page, defaultPageBaseUrl());
-    else
+        if (editedLine > 0)
+            FView->revealSourceLine(editedLine);
+    } else {
         FView->showPage(page, defaultPageBaseUrl());
+    }
     FTopicId = id;
 }
 

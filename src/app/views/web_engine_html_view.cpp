@@ -58,8 +58,10 @@ public:
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         FView->setPage(page);
         FView->setContextMenuPolicy(Qt::NoContextMenu);
-        FLoaded =
-            QObject::connect(page, &QWebEnginePage::loadFinished, FView, [this](bool) { restoreScroll(); });
+        FLoaded = QObject::connect(page, &QWebEnginePage::loadFinished, FView, [this](bool) {
+            FLoading = false;
+            placePage();
+        });
         // A jump to a place in the page itself stays inside the document, so it never comes
         // to acceptNavigationRequest; the address it leaves behind names the place.
         FJumped = QObject::connect(page, &QWebEnginePage::urlChanged, FView, [this](const QUrl& url) {
@@ -79,6 +81,7 @@ public:
 
     void showPage(const QString& html, const QUrl& baseUrl) override {
         FRestore.reset();
+        FRevealLine = 0;
         load(html, baseUrl);
     }
 
@@ -93,11 +96,18 @@ public:
         load(html, baseUrl);
     }
 
+    void revealSourceLine(int line) override {
+        FRevealLine = line;
+        if (!FLoading)
+            placePage();
+    }
+
     QString pageHtml() const override { return FHtml; }
 
     void clear() override {
         FHtml.clear();
         FRestore.reset();
+        FRevealLine = 0;
         FView->setHtml(QString());
     }
 
@@ -109,21 +119,45 @@ private:
     // How close to its end a reader counts as being at the end.
     static constexpr qreal atEndTolerance = 8;
 
-    // The page's own scripts stay off; the program scrolls from a world of its own, which the
-    // page can neither see nor block.
-    void restoreScroll() {
-        if (!FRestore)
-            return;
-        const ScrollPlace place = *FRestore;
-        FRestore.reset();
-        const QString y = place.atEnd ? QStringLiteral("document.documentElement.scrollHeight")
-                                      : QString::number(place.position.y());
-        FPage->runJavaScript(
-            QStringLiteral("window.scrollTo(%1, %2);").arg(QString::number(place.position.x()), y),
-            QWebEngineScript::ApplicationWorld);
+    // Restores the reader's place, then brings the line asked for into view. The page's own
+    // scripts stay off; the program scrolls from a world of its own, which the page can neither
+    // see nor block.
+    void placePage() {
+        QString script;
+        if (FRestore) {
+            const ScrollPlace place = *FRestore;
+            FRestore.reset();
+            const QString y = place.atEnd ? QStringLiteral("document.documentElement.scrollHeight")
+                                          : QString::number(place.position.y());
+            script = QStringLiteral("window.scrollTo(%1, %2);").arg(QString::number(place.position.x()), y);
+        }
+        if (FRevealLine > 0)
+            script += revealScript(FRevealLine);
+        FRevealLine = 0;
+        if (!script.isEmpty())
+            FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+    }
+
+    // A part with a few lines of it in view counts as seen, so typing in it never moves the page;
+    // one out of view comes to a quarter of the view's height, leaving what leads up to it in sight.
+    static QString revealScript(int line) {
+        return QStringLiteral("(function (line) {"
+                              "  var target = null;"
+                              "  var marked = document.querySelectorAll('[data-source-line]');"
+                              "  for (var i = 0; i < marked.length; ++i)"
+                              "    if (Number(marked[i].getAttribute('data-source-line')) <= line)"
+                              "      target = marked[i];"
+                              "  if (!target) return;"
+                              "  var box = target.getBoundingClientRect();"
+                              "  var seen = Math.min(24, box.height / 2);"
+                              "  if (box.bottom >= seen && box.top <= window.innerHeight - seen) return;"
+                              "  window.scrollBy(0, box.top - window.innerHeight / 4);"
+                              "})(%1);")
+            .arg(line);
     }
 
     void load(const QString& html, const QUrl& baseUrl) {
+        FLoading = true;
         FHtml = html;
         FBaseUrl = baseUrl.adjusted(QUrl::RemoveFragment);
         FFileUrl.clear();
@@ -149,6 +183,9 @@ private:
     QUrl FBaseUrl;
     QUrl FFileUrl;
     std::optional<ScrollPlace> FRestore;
+    // The line to bring into view once the page has loaded (0: none), and whether it loads.
+    int FRevealLine = 0;
+    bool FLoading = false;
     QString FHtml;
     std::unique_ptr<QTemporaryDir> FLargePages;
     int FLargePageCount = 0;

@@ -29,7 +29,7 @@ TEST_F(ProjectTest, create_writesTheFiveTablesTheSampleRowsAndTheDefaultLanguage
 TEST_F(ProjectTest, create_refusesAnExistingFileAndResolvesRelativeNames) {
     const QString file = makeProject();
     const QByteArray before = fileBytes(file);
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     EXPECT_FALSE(session.createDocument(sampleProperties(file)));
     EXPECT_EQ(messages.texts.last(), "File exists! Please choose new filename.");
     EXPECT_EQ(fileBytes(file), before);
@@ -39,7 +39,7 @@ TEST_F(ProjectTest, create_refusesAnExistingFileAndResolvesRelativeNames) {
 }
 
 TEST_F(ProjectTest, create_thatFails_leavesNoFile) {
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     const QString target = path("missing-folder/p.lwdoc");
     EXPECT_FALSE(session.createDocument(sampleProperties(target)));
     EXPECT_FALSE(QFileInfo::exists(target));
@@ -49,17 +49,16 @@ TEST_F(ProjectTest, create_thatFails_leavesNoFile) {
 TEST_F(ProjectTest, open_worksOnAWorkingCopyAndCloseWithoutSaveKeepsTheFile) {
     const QString file = makeProject();
     const QByteArray before = fileBytes(file);
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(file));
-    EXPECT_TRUE(session.isDocumentOpened());
-    EXPECT_FALSE(session.isModifedProject());
+    EXPECT_TRUE(session.isOpen());
     EXPECT_EQ(session.idLanguageSource(), 220);
     EXPECT_EQ(session.fileHelper().DocumentFilename(), file + "~");
     EXPECT_TRUE(QFileInfo::exists(file + "~"));
 
     session.database().content().updateSource(1, "Changed", "Changed");
     session.closeDocument();
-    EXPECT_FALSE(session.isDocumentOpened());
+    EXPECT_FALSE(session.isOpen());
     EXPECT_FALSE(QFileInfo::exists(file + "~"));
     EXPECT_EQ(fileBytes(file), before);
     EXPECT_FALSE(session.saveDocument()) << "after Close, Save does nothing";
@@ -68,17 +67,10 @@ TEST_F(ProjectTest, open_worksOnAWorkingCopyAndCloseWithoutSaveKeepsTheFile) {
 
 TEST_F(ProjectTest, save_putsTheWorkingCopyInPlaceAndLeavesNoTransferFile) {
     const QString file = makeProject();
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(file));
-    QList<bool> announced;
-    QObject::connect(&session, &ProjectSession::modifiedChanged,
-                     [&announced](bool value) { announced << value; });
     session.database().content().updateSource(1, "Saved", "Body");
-    session.setProjectModified(true);
-    session.setProjectModified(true);
     ASSERT_TRUE(session.saveDocument());
-    EXPECT_FALSE(session.isModifedProject());
-    EXPECT_EQ(announced, (QList<bool>{true, false})) << "each change of the flag is announced once";
     EXPECT_EQ(fileBytes(file), fileBytes(file + "~"));
     EXPECT_FALSE(QFileInfo::exists(file + ".temp"));
 
@@ -94,11 +86,10 @@ TEST_F(ProjectTest, save_onAFullDisk_reportsAndKeepsTheProjectAndTheWorkingCopy)
     if (!disk.mounted())
         GTEST_SKIP() << SmallDisk::skipMessage;
     const QString file = disk.filePath("p.lwdoc");
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.createDocument(sampleProperties(file)));
     ASSERT_TRUE(session.openDocument(file));
     session.database().content().updateSource(1, "Changed", "Changed");
-    session.setProjectModified(true);
     QFile filler(disk.filePath("filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     while (filler.write(QByteArray(4096, 'f')) > 0) {
@@ -108,7 +99,6 @@ TEST_F(ProjectTest, save_onAFullDisk_reportsAndKeepsTheProjectAndTheWorkingCopy)
     EXPECT_FALSE(session.saveDocument());
     EXPECT_EQ(messages.texts.last(), "Can not save changes!\nCan not write file: " + file + " (" +
                                          QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")");
-    EXPECT_TRUE(session.isModifedProject());
     EXPECT_TRUE(QFileInfo::exists(file + "~"));
     EXPECT_EQ(rowsOf(file, "SELECT title FROM content WHERE id = 1"), QStringList{"Group-1"});
     EXPECT_EQ(QDir(disk.filePath("")).entryList(QDir::Files | QDir::Hidden),
@@ -120,7 +110,7 @@ TEST_F(ProjectTest, save_throughASymbolicLink_writesItsTargetAndKeepsTheMode) {
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
     const QString link = folder.filePath("link.lwdoc");
     ASSERT_TRUE(QFile::link(file, link));
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(link));
     session.database().content().updateSource(1, "Saved", "Saved");
     ASSERT_TRUE(session.saveDocument());
@@ -141,7 +131,7 @@ TEST_F(ProjectTest, open_replacesAStaleWorkingCopyAndIgnoresItsHotJournal) {
     journal.write(QByteArray(4096, '\x7f')); // garbage that must never be played back
     journal.close();
 
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(file));
     EXPECT_FALSE(QFileInfo::exists(file + "~-journal"));
     EXPECT_EQ(rowsOf(session.database().connection(), "SELECT title FROM content WHERE id = 1"),
@@ -158,7 +148,7 @@ TEST_F(ProjectTest, openNonProjectFile_leavesNoWorkingCopyAndKeepsTheOpenProject
     const QString otherDb = path("other.lwdoc");
     execute(otherDb, "CREATE TABLE something (a)");
 
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(project));
     QFile(path("empty.lwdoc")).open(QIODevice::WriteOnly);
     QDir().mkpath(path("folder.lwdoc"));
@@ -174,17 +164,17 @@ TEST_F(ProjectTest, openNonProjectFile_leavesNoWorkingCopyAndKeepsTheOpenProject
         EXPECT_FALSE(QFileInfo::exists(bad + "~"));
         EXPECT_EQ(fileBytes(bad), before);
     }
-    EXPECT_TRUE(session.isDocumentOpened());
+    EXPECT_TRUE(session.isOpen());
     EXPECT_EQ(session.fileHelper().sourceFilename(), project);
     session.database().content().updateSource(1, "Still here", "");
     EXPECT_TRUE(session.saveDocument());
     EXPECT_EQ(rowsOf(project, "SELECT title FROM content WHERE id = 1"), QStringList{"Still here"});
 }
 
-TEST_F(ProjectTest, openWhileOpen_closesTheCurrentProjectFirst) {
+TEST_F(ProjectTest, openWhileOpen_closesTheCurrentProjectFirstAndCreatingLeavesItOpen) {
     const QString first = makeProject("a.lwdoc");
     const QString second = makeProject("b.lwdoc");
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(first));
     ASSERT_TRUE(session.openDocument(second));
     EXPECT_FALSE(QFileInfo::exists(first + "~"));
@@ -192,15 +182,17 @@ TEST_F(ProjectTest, openWhileOpen_closesTheCurrentProjectFirst) {
     ASSERT_TRUE(session.openDocument(second)) << "opening the open project again";
     EXPECT_TRUE(QFileInfo::exists(second + "~"));
     ASSERT_TRUE(session.createDocument(sampleProperties(path("c.lwdoc"))));
-    EXPECT_FALSE(session.isDocumentOpened());
-    EXPECT_FALSE(QFileInfo::exists(second + "~"));
+    EXPECT_TRUE(session.isOpen());
+    EXPECT_EQ(session.fileHelper().sourceFilename(), second);
+    EXPECT_TRUE(QFileInfo::exists(second + "~"));
+    EXPECT_TRUE(QFileInfo::exists(path("c.lwdoc")));
 }
 
 TEST_F(ProjectTest, upgrade_addsTwoVariablesOnceAndTheOptionsTable) {
     const QString file = makeProject();
     execute(file, "DELETE FROM content WHERE idOwner = -1");
     execute(file, "DROP TABLE options");
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(file));
     EXPECT_EQ(session.idLanguageSource(), 1);
     ASSERT_TRUE(session.saveDocument());
@@ -218,7 +210,7 @@ TEST_F(ProjectTest, markdownProfile_extendedForNewProjectsClassicForOlderOnesAnd
     const QString created = makeProject();
     const QString older = makeProject("old.lwdoc");
     execute(older, "DELETE FROM options WHERE idKey = 'extendedMarkdown'");
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(created));
     EXPECT_TRUE(session.projectOptions().extendedMarkdown());
     ASSERT_TRUE(session.openDocument(older));
@@ -243,7 +235,7 @@ TEST_F(ProjectTest, upgrade_givesAnOldOptionsTableItsKindColumn) {
     execute(file, "CREATE TABLE options (id INTEGER PRIMARY KEY AUTOINCREMENT, idKey TEXT NOT NULL, "
                   "intValue INTEGER DEFAULT 0, txtValue TEXT NOT NULL)");
     execute(file, "INSERT INTO options (idKey, intValue, txtValue) VALUES ('defLanguage', 260, '')");
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     ASSERT_TRUE(session.openDocument(file));
     EXPECT_EQ(session.idLanguageSource(), 260);
     session.database().options().insert("idFocused", optionTypeInt, 3, "");
@@ -258,9 +250,9 @@ TEST_F(ProjectTest, upgrade_givesAnOldOptionsTableItsKindColumn) {
 TEST_F(ProjectTest, openDamagedProject_showsSqlitesReasonAndLeavesNoWorkingCopy) {
     const QString file = makeProject();
     execute(file, "ALTER TABLE images RENAME TO pictures");
-    ProjectSession session(&messages);
+    ProjectFile session(&messages);
     EXPECT_FALSE(session.openDocument(file));
     EXPECT_EQ(messages.texts.last(), "Can not open file: " + file + " (no such table: images)");
-    EXPECT_FALSE(session.isDocumentOpened());
+    EXPECT_FALSE(session.isOpen());
     EXPECT_FALSE(QFileInfo::exists(file + "~"));
 }
