@@ -107,13 +107,15 @@ TFormMain::TFormMain(const AppServices& services, QWidget* parent)
     showLanguages = [this] { actLanguagesExecute(); };
     insertImage = [this] { actInsertImageExecute(); };
 
-    // The settings file is missing only before the first start after installation.
+    // The settings file is missing only before the first start after installation; a greeting
+    // put off then (see firstActivation) is still owed.
     getDocumentsFolder(true);
-    FFirstStart = !QFileInfo::exists(getOptionsFilename());
+    const bool installed = !QFileInfo::exists(getOptionsFilename());
     installBundledDemo();
     action(QStringLiteral("actOpenDemoDocument"))->setEnabled(isDemoFileExists());
 
     FOptions = std::make_unique<TEngineOptions>(FMessages.get());
+    FFirstStart = installed || FOptions->readInt(QStringLiteral("welcome-shown"), 1) == 0;
     FRecentProjects = std::make_unique<RecentProjects>(*FOptions);
     WindowGeometry geometry(*this, QStringLiteral("TFormMain"));
     FOptions->loadForm(geometry, true, true);
@@ -293,6 +295,11 @@ void TFormMain::createCentralArea() {
         if (showLanguages)
             runCommand(showLanguages);
     });
+
+    // The language button stands in the translation text's place; the toolbar serves both texts,
+    // so it comes after them rather than between a title and its text.
+    setTabOrder(edValueTranslate, btnChooseLanguage);
+    setTabOrder(btnChooseLanguage, more);
 
     SplitterContent->addWidget(PanelLeft);
     SplitterContent->addWidget(PanelCenter);
@@ -551,14 +558,22 @@ void TFormMain::firstActivation() {
         return;
     FirstShow = false;
     pnlWelcome->wbWelcome()->showPage(TWelcomeHTML().HTML(), defaultPageBaseUrl());
-    if (FFirstStart) {
-        FFirstStart = false;
-        TFormWelcome welcome(this);
-        dialogs().execDialog(welcome);
-        // The settings file now exists, so the greeting stays a first-start event even when this
-        // run does not end normally.
-        FOptions->saveInt(QStringLiteral("welcome-shown"), 1);
+    if (!FFirstStart)
+        return;
+    FFirstStart = false;
+    // A project named at the start is what the user came for: the greeting waits for a start
+    // without one rather than cover it. Writing that down makes the settings file exist, so the
+    // greeting stays a first-start event even when this run does not end normally.
+    if (FStartFileGiven) {
+        FOptions->saveInt(QStringLiteral("welcome-shown"), 0);
+        return;
     }
+    const bool demo = isDemoFileExists();
+    TFormWelcome welcome(this, demo);
+    const int answer = dialogs().execDialog(welcome);
+    FOptions->saveInt(QStringLiteral("welcome-shown"), 1);
+    if (demo && answer == TFormWelcome::OpenDemo)
+        runCommand([this] { actOpenDemoDocumentExecute(); });
 }
 
 void TFormMain::showMessage(const QString& text) {

@@ -87,7 +87,8 @@ public:
     bool isTranslatorMode() const;
 
     bool openDocument(const QString& fileName);
-    // Opens the project named on the command line; a file that cannot be opened is reported.
+    // Opens the project named on the command line; a file that cannot be opened is reported. The
+    // greeting of a first start then waits for a start without a project named.
     void openStartFile(const QString& fileName);
     void saveCurrentItem(bool saveSource, bool saveTranslation);
     void reloadCurrentItem();
@@ -259,5 +260,6 @@ private:
     bool NeedFormClose = false;
     bool FirstShow = true;
     bool FFirstStart = false;
+    bool FStartFileGiven = false;
     bool FStateSaved = false;
 };

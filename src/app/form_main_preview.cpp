@@ -24,6 +24,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 void TFormMain::showHTML(const QString& title, const QString& html) {
     if (!formHTML) {
@@ -46,6 +47,9 @@ void TFormMain::createPreview() {
     FPreview = new PreviewPanel(SplitterContent, FServices.htmlViews, FServices.openUrl);
     FPreview->setMinimumWidth(20);
     SplitterContent->addWidget(FPreview);
+    // The preview is read last, after the editors and their toolbar.
+    setTabOrder(ToolBarEditor->findChild<QWidget*>(QStringLiteral("btnEditorMore")),
+                FPreview->view()->widget());
     connect(FPreview, &PreviewPanel::topicLinkActivated, this, [this](int id) {
         runCommand([this, id] {
             if (isDocumentOpened() && !selectItemById(id))

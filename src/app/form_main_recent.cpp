@@ -15,6 +15,7 @@
 #include <QMenu>
 
 void TFormMain::openStartFile(const QString& fileName) {
+    FStartFileGiven = true;
     runCommand([this, fileName] { openDocument(QFileInfo(fileName).absoluteFilePath()); });
 }
 

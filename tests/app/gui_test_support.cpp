@@ -15,7 +15,9 @@ QApplication& testApplication() {
     return *app;
 }
 
-MemoryHtmlView::MemoryHtmlView(QWidget* parent) : FWidget(new QWidget(parent)) {}
+MemoryHtmlView::MemoryHtmlView(QWidget* parent) : FWidget(new QWidget(parent)) {
+    FWidget->setFocusPolicy(Qt::StrongFocus); // as a web view takes the focus
+}
 
 HtmlViewFactory memoryHtmlViews() {
     return [](QWidget* parent, UrlOpener) { return std::make_unique<MemoryHtmlView>(parent); };

@@ -32,6 +32,9 @@ TFormMain& MainWindowTest::window() {
         services.isCtrlKeyDown = [this] { return ctrlDown; };
         FWindow = std::make_unique<TFormMain>(services);
         FWindow->show();
+        // As the program does with a file named on its command line: before the first activation.
+        if (!startFile.isEmpty())
+            FWindow->openStartFile(startFile);
         FWindow->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
         QCoreApplication::processEvents();

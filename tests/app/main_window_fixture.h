@@ -42,5 +42,7 @@ protected:
     bool urlOpensSucceed = true;
     bool ctrlDown = false;
     QString projectFile;
+    // A project named on the command line, opened as the window first shows.
+    QString startFile;
     std::unique_ptr<TFormMain> FWindow;
 };

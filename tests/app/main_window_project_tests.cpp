@@ -10,6 +10,7 @@
 #include "settings/engine_options.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -50,6 +51,38 @@ TEST_F(MainWindowTest, firstStartOnly_showsTheWelcomeWindow) {
     dialogs.dialogs.clear();
     window();
     EXPECT_TRUE(dialogs.dialogs.isEmpty());
+}
+
+TEST_F(MainWindowTest, firstStartWithAFile_opensItUncovered_andGreetsAtTheNextStart) {
+    startFile = makeProject();
+    TFormMain& w = window();
+    EXPECT_TRUE(w.isDocumentOpened());
+    EXPECT_TRUE(dialogs.dialogs.isEmpty());
+    FWindow.reset();
+    startFile.clear();
+    window();
+    EXPECT_EQ(dialogs.dialogs, QStringList{QStringLiteral("TFormWelcome")});
+    FWindow.reset();
+    dialogs.dialogs.clear();
+    window();
+    EXPECT_TRUE(dialogs.dialogs.isEmpty());
+}
+
+TEST_F(MainWindowTest, greetingsOpenDemoButton_opensTheDemo) {
+    const QString shipped = makeProject(QStringLiteral("shipped.lwdoc"));
+    QDir(folder.path()).mkpath(QStringLiteral("demo"));
+    ASSERT_TRUE(QFile::copy(shipped, folder.filePath(QStringLiteral("demo/demo.lwdoc"))));
+    dialogs.onDialog = [](QDialog& dialog) {
+        auto* demo = dialog.findChild<QPushButton*>(QStringLiteral("btnOpenDemo"));
+        EXPECT_NE(demo, nullptr);
+        if (demo)
+            demo->click();
+        return dialog.result();
+    };
+    TFormMain& w = window();
+    EXPECT_EQ(dialogs.dialogs, QStringList{QStringLiteral("TFormWelcome")});
+    EXPECT_TRUE(w.isDocumentOpened());
+    EXPECT_EQ(w.edTitle->text(), QStringLiteral("Group-1"));
 }
 
 TEST_F(MainWindowTest, shippedDemo_isCopiedOnceAndOpens) {

@@ -7,6 +7,7 @@
 #include "gui_test_support.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,10 +93,20 @@ TEST(HtmlViewer, headerShowsUserTitlesAsPlainText) {
 
 TEST(SmallWindows, welcomeAndAbout_textsAndHomepageClick) {
     testApplication();
-    TFormWelcome welcome(nullptr);
+    TFormWelcome welcome(nullptr, true);
     EXPECT_EQ(welcome.windowTitle(), QStringLiteral("Welcome"));
     EXPECT_EQ(welcome.description(), QStringLiteral("Lexiweave 1.0"));
     EXPECT_EQ(welcome.size(), QSize(517, 413));
+    // The text names only buttons the greeting has.
+    for (const bool demo : {true, false}) {
+        TFormWelcome greeting(nullptr, demo);
+        auto* button = greeting.findChild<QPushButton*>(QStringLiteral("btnOpenDemo"));
+        EXPECT_EQ(button != nullptr, demo);
+        if (button) {
+            EXPECT_EQ(button->text().remove(u'&'), QStringLiteral("Open demo"));
+        }
+        EXPECT_EQ(greeting.greeting().contains(QStringLiteral("press \"Open demo\" below")), demo);
+    }
 
     QList<QUrl> opened;
     TFormAppAbout about(nullptr, [&opened](const QUrl& url) {

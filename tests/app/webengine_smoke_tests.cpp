@@ -81,6 +81,13 @@ TEST(WebEngineView, updateKeepsTheReadersPlace_aNewPageStartsAtTheTop) {
     EXPECT_TRUE(QTest::qWaitFor([page] { return std::abs(page->scrollPosition().y() - 1500) < 20; }, 10000))
         << page->scrollPosition().y();
 
+    // An update just after the last one loaded: the view may still report the top then.
+    view->updatePage(longPage(QStringLiteral("fourth")), defaultPageBaseUrl());
+    ASSERT_TRUE(loaded.wait(30000));
+    view->updatePage(longPage(QStringLiteral("fifth")), defaultPageBaseUrl());
+    QTest::qWait(1000);
+    EXPECT_LT(std::abs(page->scrollPosition().y() - 1500), 20) << page->scrollPosition().y();
+
     view->showPage(longPage(QStringLiteral("third")), defaultPageBaseUrl());
     ASSERT_TRUE(loaded.wait(30000));
     QTest::qWait(300);

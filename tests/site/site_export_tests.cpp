@@ -147,9 +147,11 @@ TEST(SiteExport, aSecondExportWritesTheSameBytesAndAPageThatCannotBeWrittenStops
         EXPECT_EQ(QString::fromUtf8(again.readAll()), readSiteFile(file)) << file.toStdString();
     }
 
-    // A topic page, the index of a language the run has gone past, and the last language's index.
-    for (const QString& file : {topicPage("de-de", herbsId), QStringLiteral("en-us/search-index.js"),
-                                QStringLiteral("ja-jp/search-index.js")}) {
+    // A topic page, the print page and the index of a language the run has gone past, and the
+    // last language's index.
+    for (const QString& file :
+         {topicPage("de-de", herbsId), QStringLiteral("en-us/print.html"),
+          QStringLiteral("en-us/search-index.js"), QStringLiteral("ja-jp/search-index.js")}) {
         const QString out = folder.filePath("blocked-" + QString(file).replace('/', '-'));
         ASSERT_TRUE(QDir().mkpath(out + "/" + file));
         const CliResult blocked = runCli({"export", project, "--format", "site", "--out", out});

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormWelcome::TFormWelcome(QWidget* parent) : QDialog(parent) {
+TFormWelcome::TFormWelcome(QWidget* parent, bool demoAvailable) : QDialog(parent) {
     setObjectName(QStringLiteral("formWelcome"));
     setWindowTitle(QStringLiteral("Welcome"));
     setFixedSize(517, 413);
@@ -32,7 +32,7 @@ TFormWelcome::TFormWelcome(QWidget* parent) : QDialog(parent) {
     bandLayout->addWidget(lblDescription);
     layout->addWidget(band);
 
-    memoGreeting = new QPlainTextEdit(greetingText(), this);
+    memoGreeting = new QPlainTextEdit(greetingText(demoAvailable), this);
     memoGreeting->setReadOnly(true);
     memoGreeting->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto* memoRow = new QHBoxLayout;
@@ -40,12 +40,19 @@ TFormWelcome::TFormWelcome(QWidget* parent) : QDialog(parent) {
     memoRow->addWidget(memoGreeting);
     layout->addLayout(memoRow, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 0, 10, 0);
     buttons->addStretch();
+    if (demoAvailable) {
+        auto* demo = new QPushButton(QStringLiteral("Open &demo"), this);
+        demo->setObjectName(QStringLiteral("btnOpenDemo"));
+        connect(demo, &QPushButton::clicked, this, [this] { done(OpenDemo); });
+        buttons->addWidget(demo);
+    }
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(ok);
     layout->addLayout(buttons);
 }
@@ -58,11 +65,14 @@ QString TFormWelcome::greeting() const {
     return memoGreeting->toPlainText();
 }
 
-QString TFormWelcome::greetingText() {
-    return QStringLiteral(
-        "Thank you for installing Lexiweave!\n\n"
-        "A good way to start is the demo project: press \"Open demo\" on the start page and look around. "
-        "The video tutorial shows the main steps, and the built-in help (F1) explains every command.\n\n"
-        "Ideas and suggestions are very welcome on the product's web site.\n\n"
-        "Lexiweave keeps your work on your computer: it sends nothing over the network.");
+QString TFormWelcome::greetingText(bool demoAvailable) {
+    const QString start = demoAvailable
+                              ? QStringLiteral("A good way to start is the demo project: press \"Open "
+                                               "demo\" below and look around. ")
+                              : QStringLiteral("A good way to start is a new project (File > New). ");
+    return QStringLiteral("Thank you for installing Lexiweave!\n\n") + start +
+           QStringLiteral("The video tutorial shows the main steps, and the built-in help (F1) explains "
+                          "every command.\n\n"
+                          "Ideas and suggestions are very welcome on the product's web site.\n\n"
+                          "Lexiweave keeps your work on your computer: it sends nothing over the network.");
 }

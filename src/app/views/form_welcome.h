@@ -1,5 +1,6 @@
 #pragma once
-// The greeting shown once, at the first start after installation.
+// The greeting shown once, at the first start after installation. It offers the demo project when
+// there is one: the dialog then ends with OpenDemo.
 
 #include <QDialog>
 
@@ -9,11 +10,13 @@ class QPlainTextEdit;
 class TFormWelcome : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormWelcome(QWidget* parent);
+    enum Result { OpenDemo = QDialog::Accepted + 1 };
+
+    TFormWelcome(QWidget* parent, bool demoAvailable);
 
     QString description() const;
     QString greeting() const;
-    static QString greetingText();
+    static QString greetingText(bool demoAvailable);
 
 private:
     QLabel* lblDescription;

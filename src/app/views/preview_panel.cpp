@@ -17,6 +17,7 @@ PreviewPanel::PreviewPanel(QWidget* parent, const HtmlViewFactory& makeView, Url
     FTitle->setTextFormat(Qt::PlainText);
     FTitle->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(FTitle);
+    FView->widget()->setObjectName(QStringLiteral("wbPreview"));
     layout->addWidget(FView->widget(), 1);
     FView->setPageLinkHandler([this](const QString& name) {
         const int id = topicIdOfLink(name);

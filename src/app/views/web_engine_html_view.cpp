@@ -1,6 +1,7 @@
 #include "app/views/html_view.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -82,18 +83,53 @@ public:
     void showPage(const QString& html, const QUrl& baseUrl) override {
         FRestore.reset();
         FRevealLine = 0;
+        ++FPlaceQuestion;
+        FAskingPlace = false;
         load(html, baseUrl);
     }
 
+    // The reader's place is asked of the page itself: the position the view reports follows the
+    // page's own with a delay, so just after a load (and the scroll that puts the reader back) it
+    // may still be the top.
     void updatePage(const QString& html, const QUrl& baseUrl) override {
-        // While an earlier update still loads, the page reports the top; the place to go back to
-        // is the one that update took.
-        if (!FRestore) {
-            const QPointF position = FPage->scrollPosition();
-            const qreal hidden = FPage->contentsSize().height() - position.y() - FView->height();
-            FRestore = ScrollPlace{position, position.y() > 0 && hidden < atEndTolerance};
+        FHtml = html;
+        FNext = {html, baseUrl};
+        if (FAskingPlace && FAsked.elapsed() < answerWait)
+            return;
+        if (FAskingPlace) { // no answer: the page goes on without it
+            ++FPlaceQuestion;
+            FAskingPlace = false;
         }
-        load(html, baseUrl);
+        // While an earlier page still loads, the view shows the top or the page before: the place
+        // to go back to is the one that update took, or the top of a new page.
+        if (FLoading) {
+            if (!FRestore)
+                FRestore = ScrollPlace{};
+            load(html, baseUrl);
+            return;
+        }
+        FLoading = true;
+        FAskingPlace = true;
+        FAsked.start();
+        const std::weak_ptr<bool> alive = FAlive;
+        const int question = ++FPlaceQuestion;
+        FPage->runJavaScript(
+            QStringLiteral("(function () {"
+                           "  var hidden = document.documentElement.scrollHeight -"
+                           "               window.scrollY - window.innerHeight;"
+                           "  return [window.scrollX, window.scrollY,"
+                           "          window.scrollY > 0 && hidden < %1];"
+                           "})();")
+                .arg(atEndTolerance),
+            QWebEngineScript::ApplicationWorld, [this, alive, question](const QVariant& answer) {
+                if (alive.expired() || question != FPlaceQuestion)
+                    return;
+                FAskingPlace = false;
+                const QVariantList place = answer.toList();
+                FRestore = ScrollPlace{QPointF(place.value(0).toDouble(), place.value(1).toDouble()),
+                                       place.value(2).toBool()};
+                load(FNext.html, FNext.baseUrl);
+            });
     }
 
     void revealSourceLine(int line) override {
@@ -108,6 +144,8 @@ public:
         FHtml.clear();
         FRestore.reset();
         FRevealLine = 0;
+        ++FPlaceQuestion;
+        FAskingPlace = false;
         FView->setHtml(QString());
     }
 
@@ -118,6 +156,9 @@ private:
     };
     // How close to its end a reader counts as being at the end.
     static constexpr qreal atEndTolerance = 8;
+    // How long an update waits for the page to say where the reader is, in milliseconds; the
+    // answer takes a few, unless the page's process has gone.
+    static constexpr qint64 answerWait = 1000;
 
     // Restores the reader's place, then brings the line asked for into view. The page's own
     // scripts stay off; the program scrolls from a world of its own, which the page can neither
@@ -183,6 +224,17 @@ private:
     QUrl FBaseUrl;
     QUrl FFileUrl;
     std::optional<ScrollPlace> FRestore;
+    // An update waiting for the answer to where the reader is, the page it will show, and the
+    // number of the last question (a later page makes an answer moot).
+    bool FAskingPlace = false;
+    QElapsedTimer FAsked;
+    struct Page {
+        QString html;
+        QUrl baseUrl;
+    } FNext;
+    int FPlaceQuestion = 0;
+    // Answers that come after the view object has gone are dropped.
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     // The line to bring into view once the page has loaded (0: none), and whether it loads.
     int FRevealLine = 0;
     bool FLoading = false;

@@ -3,6 +3,7 @@
 #include "export/site/search_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace {
@@ -93,12 +94,30 @@ SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& t
     // Kept until the index script is made: no larger than it is.
     page.entry.squeeze();
     page.folded = foldForSearch(title + QLatin1Char(' ') + text);
+    const char16_t* const folded = QStringView(page.folded).utf16();
     const std::vector<QStringView> terms = searchTerms(page.folded);
+    // Each term once: a page of a few hundred words has few distinct ones, and the index, which
+    // adds pages one at a time, then looks up only those. The table of the terms met so far holds
+    // their places in page.terms (-1 for none); its size a power of two, twice the terms or more.
+    thread_local std::vector<int> seen;
+    const size_t tableSize = std::bit_ceil(2 * terms.size() + 2);
+    seen.assign(tableSize, -1);
     page.terms.reserve(terms.size());
-    for (const QStringView term : terms)
-        page.terms.push_back({static_cast<int>(term.utf16() - QStringView(page.folded).utf16()),
-                              static_cast<int>(term.size()),
-                              hashOf(std::u16string_view(term.utf16(), static_cast<size_t>(term.size())))});
+    for (const QStringView term : terms) {
+        const std::u16string_view text(term.utf16(), static_cast<size_t>(term.size()));
+        const size_t hash = hashOf(text);
+        size_t slot = hash & (tableSize - 1);
+        for (; seen[slot] >= 0; slot = (slot + 1) & (tableSize - 1)) {
+            const Term& known = page.terms[static_cast<size_t>(seen[slot])];
+            if (known.hash == hash &&
+                std::u16string_view(folded + known.start, static_cast<size_t>(known.length)) == text)
+                break;
+        }
+        if (seen[slot] >= 0)
+            continue;
+        seen[slot] = static_cast<int>(page.terms.size());
+        page.terms.push_back({static_cast<int>(term.utf16() - folded), static_cast<int>(term.size()), hash});
+    }
     return page;
 }
 
@@ -111,9 +130,7 @@ void SearchIndex::add(Page page) {
         auto found = FTerms.find(key);
         if (found == FTerms.end())
             found = FTerms.emplace(std::u16string(key.text), std::vector<int>()).first;
-        // Pages come in order: a term met before on this page is last in its list.
-        if (found->second.empty() || found->second.back() != number)
-            found->second.push_back(number);
+        found->second.push_back(number); // pages come in order, each term once
     }
     // The terms are in the index now; only the page's entry is kept for the script.
     FEntries.push_back(std::move(page.entry));

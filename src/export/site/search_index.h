@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,7 +26,7 @@ public:
     struct Page {
         QByteArray entry;        // [file, title, text] as the script lists it
         QString folded;          // title and text folded for search
-        std::vector<Term> terms; // every term of folded, in order, repeats kept
+        std::vector<Term> terms; // every distinct term of folded, where it first occurs
     };
     // title and text are plain text (no markup).
     static Page preparePage(const QString& file, const QString& title, const QString& text);
@@ -48,7 +49,13 @@ private:
         friend bool operator==(const TermKey& key, const std::u16string& term) { return key.text == term; }
         friend bool operator==(const std::u16string& term, const TermKey& key) { return key.text == term; }
     };
-    static size_t hashOf(std::u16string_view term) { return std::hash<std::u16string_view>()(term); }
+    // Quick for the short words that are most terms; the map's prime bucket counts use every bit.
+    static size_t hashOf(std::u16string_view term) {
+        uint64_t hash = 0xcbf29ce484222325u;
+        for (const char16_t unit : term)
+            hash = (hash ^ unit) * 0x100000001b3u;
+        return static_cast<size_t>(hash ^ (hash >> 32));
+    }
     struct TermHash {
         using is_transparent = void;
         size_t operator()(std::u16string_view term) const { return hashOf(term); }

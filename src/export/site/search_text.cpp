@@ -57,6 +57,10 @@ bool isCjk(char32_t c) {
            script == QChar::Script_Katakana;
 }
 
+bool isAsciiWordCharacter(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z');
+}
+
 // Beyond ASCII, which searchTerms tells apart itself.
 bool isWordCharacter(char32_t c) {
     return QChar::isLetterOrNumber(c) || QChar::isMark(c);
@@ -123,10 +127,22 @@ QString foldForSearch(const QString& text) {
         else
             putSeveral(QStringView(&unit, 1));
     };
-    forEachCodePoint(text, [&](char32_t c, qsizetype) {
+    const char16_t* const in = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        // Runs of ASCII, most of a Latin text, only go to lower case.
+        for (char16_t unit; i < size && (unit = in[i]) < 0x80 && length < folded.size(); ++i)
+            out[length++] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+        if (i == size)
+            break;
+        char32_t c = in[i];
+        if (QChar::isHighSurrogate(in[i]) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            c = QChar::surrogateToUcs4(in[i], in[i + 1]);
+            ++i;
+        }
         if (c < 0x80) {
             put(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : char16_t(c));
-            return;
+            continue;
         }
         if (c < 0x10000) {
             char16_t& single = singles[c];
@@ -138,14 +154,14 @@ QString foldForSearch(const QString& text) {
             }
             if (single != inHash) {
                 put(single);
-                return;
+                continue;
             }
         }
         auto found = folds.constFind(c);
         if (found == folds.cend())
             found = folds.insert(c, foldCodePoint(c));
         putSeveral(*found);
-    });
+    }
     folded.truncate(length);
     return folded;
 }
@@ -172,18 +188,20 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
         const char16_t unit = units[at];
         // Most folded text is ASCII: words of letters and digits between anything else.
         if (unit < 0x80) {
-            if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') ||
-                (unit >= u'A' && unit <= u'Z')) {
+            if (isAsciiWordCharacter(unit)) {
                 if (!run.empty())
                     endRun(at);
                 if (wordStart < 0)
                     wordStart = at;
+                do
+                    ++at;
+                while (at < size && units[at] < 0x80 && isAsciiWordCharacter(units[at]));
             } else {
                 endWord(at);
                 if (!run.empty())
                     endRun(at);
+                ++at;
             }
-            ++at;
             continue;
         }
         char32_t c = unit;
@@ -273,11 +291,20 @@ QString htmlToPlainText(const QString& html) {
     };
     const QStringView source(html);
     const qsizetype size = source.size();
+    const char16_t* const units = source.utf16();
+    // Most of a page is visible ASCII between tags: copied in runs, without the checks of put.
+    const auto isPlain = [](char16_t c) { return c > u' ' && c < 0x7F && c != u'<' && c != u'&'; };
     qsizetype i = 0;
     while (i < size) {
-        const char16_t c = source[i].unicode();
-        if (c == u'<') {
-            const char16_t* const units = source.utf16();
+        const char16_t c = units[i];
+        if (isPlain(c)) {
+            if (pendingSpace)
+                *out++ = u' ';
+            pendingSpace = false;
+            do
+                *out++ = units[i++];
+            while (i < size && isPlain(units[i]));
+        } else if (c == u'<') {
             const qsizetype close = std::find(units + i, units + size, u'>') - units;
             if (close == size) {
                 for (; i < size; ++i)

@@ -363,44 +363,53 @@ void SiteExporter::doRenderGlobalEnd() {
     writeLanguagePages();
 }
 
-QByteArray SiteExporter::printPage() const {
+SiteExporter::PrintPage SiteExporter::printPage() {
     const SitePage page(FContext);
     QString head = page.begin(SitePage::Kind::Print, QStringLiteral("print.html"), -1);
     head += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
     if (!FContext.description.isEmpty())
         head += QStringLiteral("<p class=\"description\">") + escapeHtml(FContext.description) +
                 QStringLiteral("</p>\n");
-    qsizetype size = 3 * head.size() + 4096;
-    for (const QByteArray& body : FBodies)
-        size += body.size() + 256;
-    QByteArray html;
-    html.reserve(size);
-    html += head.toUtf8();
+    PrintPage print;
+    print.head = head.toUtf8();
+    print.sectionStarts.reserve(FTopics.size());
     for (size_t node = 0; node < FTopics.size(); ++node) {
         const Topic& topic = FTopics[node];
-        html += (QStringLiteral("<section class=\"print-topic\" id=\"doc") +
-                 QString::number(FOutline.nodes()[node].id) + QLatin1Char('"') +
-                 (topic.bodyLanguage.isEmpty()
-                      ? QString()
-                      : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
-                 QStringLiteral(">\n") +
-                 topicHeading(static_cast<int>(node), FOutline.nodes()[node].depth + 2, topic))
-                    .toUtf8();
-        // Every topic is on this page: its "#docN" links stay links within it.
-        html += FBodies[node];
-        html += "</section>\n";
+        print.sectionStarts.push_back(
+            (QStringLiteral("<section class=\"print-topic\" id=\"doc") +
+             QString::number(FOutline.nodes()[node].id) + QLatin1Char('"') +
+             (topic.bodyLanguage.isEmpty()
+                  ? QString()
+                  : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
+             QStringLiteral(">\n") +
+             topicHeading(static_cast<int>(node), FOutline.nodes()[node].depth + 2, topic))
+                .toUtf8());
     }
-    html += page.end(SitePage::Kind::Print, -1).toUtf8();
+    // Every topic is on this page: its "#docN" links stay links within it.
+    print.bodies = std::move(FBodies);
+    print.end = page.end(SitePage::Kind::Print, -1).toUtf8();
+    return print;
+}
+
+QByteArray SiteExporter::PrintPage::join() const {
+    static constexpr QByteArrayView sectionEnd = "</section>\n";
+    qsizetype size = head.size() + end.size();
+    for (size_t node = 0; node < bodies.size(); ++node)
+        size += sectionStarts[node].size() + bodies[node].size() + sectionEnd.size();
+    QByteArray html;
+    html.reserve(size);
+    html += head;
+    for (size_t node = 0; node < bodies.size(); ++node) {
+        html += sectionStarts[node];
+        html += bodies[node];
+        html += sectionEnd;
+    }
+    html += end;
     return html;
 }
 
 void SiteExporter::writeLanguagePages() {
     const QString folder = currentLanguage().folder + QLatin1Char('/');
-    // The largest page of a language, built and written on a worker while the index is made here.
-    FPageJobs->submit([this, folder] {
-        writeSiteFile(sitePath(folder + QStringLiteral("print.html")), printPage());
-        countUnlistedPage();
-    });
     const SitePage page(FContext);
     writeBytes(folder + QStringLiteral("toc.js"), page.tocScript());
 
@@ -429,19 +438,24 @@ void SiteExporter::writeLanguagePages() {
     search += page.end(SitePage::Kind::Search, -1);
     writeText(folder + QStringLiteral("search.html"), search);
 
-    // The index is made and written while the next language's pages are; the run waits for it
-    // after the last language.
-    if (!FIndexJobs)
-        FIndexJobs = std::make_unique<PageJobs>();
+    // The largest files of a language, the print page and the search index, are joined and
+    // written while the next language's pages are made; the run waits for them after the last
+    // language.
+    if (!FLanguageJobs)
+        FLanguageJobs = std::make_unique<PageJobs>();
+    FLanguageJobs->submit(
+        [this, path = sitePath(folder + QStringLiteral("print.html")), print = printPage()] {
+            writeSiteFile(path, print.join());
+            countUnlistedPage();
+        });
     {
         const std::lock_guard lock(FIndexMutex);
         addIndexPagesInOrder(true);
     }
-    FIndexJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
-                        index = std::move(FIndex)] { writeSiteFile(path, index.script()); });
-    FPageJobs->wait();
+    FLanguageJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
+                           index = std::move(FIndex)] { writeSiteFile(path, index.script()); });
     if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(), [](bool written) { return written; }))
-        FIndexJobs->wait();
+        FLanguageJobs->wait();
 }
 
 void SiteExporter::writeAssets() {

@@ -72,7 +72,16 @@ private:
     QString substitute(const QString& text, const TemplateVariables& variables);
     // Appends a topic body with its links "#docN" leading to topic N's page.
     void appendLinkedBody(QByteArray& out, const QByteArray& body) const;
-    QByteArray printPage() const;
+    // The page with every topic of the language, in pieces to be joined on a worker: takes the
+    // bodies, as the language is done with them.
+    struct PrintPage {
+        QByteArray head;
+        std::vector<QByteArray> sectionStarts; // each topic's section tag and heading
+        std::vector<QByteArray> bodies;
+        QByteArray end;
+        QByteArray join() const;
+    };
+    PrintPage printPage();
     QString topicHeading(int node, int level, const Topic& topic) const;
     const SiteLanguage& currentLanguage() const { return FLanguages[static_cast<size_t>(FLanguage)]; }
 
@@ -103,5 +112,6 @@ private:
     QSet<QString> FMadeFolders;
     // Last, so that they go first: their workers read the members above.
     std::unique_ptr<PageJobs> FPageJobs;
-    std::unique_ptr<PageJobs> FIndexJobs; // the search index of each language, made beside the next one
+    // The print page and the search index of each language, made beside the next language.
+    std::unique_ptr<PageJobs> FLanguageJobs;
 };
