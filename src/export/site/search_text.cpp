@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -57,8 +59,17 @@ bool isCjk(char32_t c) {
            script == QChar::Script_Katakana;
 }
 
+// Letters and digits of ASCII.
+constexpr auto asciiWordCharacters = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t unit = 0; unit < 0x80; ++unit)
+        table[unit] = (unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') ||
+                      (unit >= u'A' && unit <= u'Z');
+    return table;
+}();
+
 bool isAsciiWordCharacter(char16_t unit) {
-    return (unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z');
+    return asciiWordCharacters[unit];
 }
 
 // Beyond ASCII, which searchTerms tells apart itself.
@@ -228,13 +239,48 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
 
 namespace {
 
-// Inline elements leave no space where they start or end ("in<em>line</em>" is one word). name is
-// in lower case.
-bool isInlineTag(std::u16string_view name) {
-    static constexpr std::u16string_view names[] = {
-        u"a", u"abbr", u"b",     u"code", u"del",    u"em",  u"i",   u"ins", u"kbd", u"mark", u"q",
-        u"s", u"samp", u"small", u"span", u"strong", u"sub", u"sup", u"u",   u"var", u"img"};
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+// A tag name of up to eight ASCII letters or digits in lower case, packed into a number (0 for any
+// other name), so that the names looked for are told apart by a switch.
+constexpr uint64_t packedName(std::u16string_view name) {
+    if (name.empty() || name.size() > 8)
+        return 0;
+    uint64_t packed = 0;
+    for (const char16_t unit : name) {
+        if (unit >= 0x80)
+            return 0;
+        packed = packed << 8 | (unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    }
+    return packed;
+}
+
+// Inline elements leave no space where they start or end ("in<em>line</em>" is one word).
+bool isInlineTag(uint64_t name) {
+    switch (name) {
+    case packedName(u"a"):
+    case packedName(u"abbr"):
+    case packedName(u"b"):
+    case packedName(u"code"):
+    case packedName(u"del"):
+    case packedName(u"em"):
+    case packedName(u"i"):
+    case packedName(u"ins"):
+    case packedName(u"kbd"):
+    case packedName(u"mark"):
+    case packedName(u"q"):
+    case packedName(u"s"):
+    case packedName(u"samp"):
+    case packedName(u"small"):
+    case packedName(u"span"):
+    case packedName(u"strong"):
+    case packedName(u"sub"):
+    case packedName(u"sup"):
+    case packedName(u"u"):
+    case packedName(u"var"):
+    case packedName(u"img"):
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The character an entity at text[start] ("&...;") stands for (0 when it is not one we know),
@@ -293,7 +339,13 @@ QString htmlToPlainText(const QString& html) {
     const qsizetype size = source.size();
     const char16_t* const units = source.utf16();
     // Most of a page is visible ASCII between tags: copied in runs, without the checks of put.
-    const auto isPlain = [](char16_t c) { return c > u' ' && c < 0x7F && c != u'<' && c != u'&'; };
+    static constexpr auto plain = [] {
+        std::array<bool, 0x80> table{};
+        for (char16_t c = u'!'; c < 0x7F; ++c)
+            table[c] = c != u'<' && c != u'&';
+        return table;
+    }();
+    const auto isPlain = [](char16_t c) { return c < 0x80 && plain[c]; };
     qsizetype i = 0;
     while (i < size) {
         const char16_t c = units[i];
@@ -304,30 +356,27 @@ QString htmlToPlainText(const QString& html) {
             do
                 *out++ = units[i++];
             while (i < size && isPlain(units[i]));
+        } else if (c == u' ' || c == u'\n') {
+            pendingSpace = out != start;
+            ++i;
         } else if (c == u'<') {
             const qsizetype close = std::find(units + i, units + size, u'>') - units;
             if (close == size) {
                 for (; i < size; ++i)
-                    put(source[i].unicode());
+                    put(units[i]);
                 break;
             }
             qsizetype nameStart = i + 1;
-            if (nameStart < close && source[nameStart] == u'/')
+            if (nameStart < close && units[nameStart] == u'/')
                 ++nameStart;
             qsizetype nameEnd = nameStart;
-            while (nameEnd < close && source[nameEnd].isLetterOrNumber())
+            while (nameEnd < close && QChar::isLetterOrNumber(units[nameEnd]))
                 ++nameEnd;
-            // The names looked for are short and ASCII: a longer one is none of them.
-            char16_t lower[6];
-            const qsizetype nameSize = nameEnd - nameStart <= 6 ? nameEnd - nameStart : 0;
-            for (qsizetype k = 0; k < nameSize; ++k) {
-                const char16_t unit = units[nameStart + k];
-                lower[k] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
-            }
-            const std::u16string_view name(lower, static_cast<size_t>(nameSize));
-            if (source[i + 1] != u'/' && (name == u"script" || name == u"style")) {
-                const qsizetype end =
-                    html.indexOf(QStringLiteral("</") + QStringView(name), close, Qt::CaseInsensitive);
+            const uint64_t name =
+                packedName(std::u16string_view(units + nameStart, static_cast<size_t>(nameEnd - nameStart)));
+            if (units[i + 1] != u'/' && (name == packedName(u"script") || name == packedName(u"style"))) {
+                const qsizetype end = html.indexOf(name == packedName(u"script") ? u"</script" : u"</style",
+                                                   close, Qt::CaseInsensitive);
                 i = end < 0 ? size : end;
                 continue;
             }

@@ -232,6 +232,7 @@ void SiteExporter::prepareContext() {
     FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
     FContext.labelsHtml = FContext.labels.escaped();
     FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
+    FContext.topicHeader = SitePage(FContext).headerAround(SitePage::Kind::Topic);
 }
 
 void SiteExporter::doRenderDocsLevelStart(int iddb) {
@@ -244,22 +245,27 @@ void SiteExporter::doRenderDocsLevelItem(int iddb) {
 
 void SiteExporter::appendLinkedBody(QByteArray& out, const QByteArray& body) const {
     static constexpr QByteArrayView docLink = "href=\"#doc";
+    const QByteArrayView text(body);
     qsizetype done = 0;
     for (qsizetype at = body.indexOf(docLink); at >= 0; at = body.indexOf(docLink, at + 1)) {
         const qsizetype digits = at + docLink.size();
         qsizetype end = digits;
-        while (end < body.size() && body[end] >= '0' && body[end] <= '9' && end - digits < 10)
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - digits < 10)
             ++end;
         bool isNumber = false;
-        const int id = QByteArrayView(body).sliced(digits, end - digits).toInt(&isNumber);
+        const int id = text.sliced(digits, end - digits).toInt(&isNumber);
         // Anything else (no such topic, a heading anchor) stays as the author wrote it.
-        if (!isNumber || end >= body.size() || body[end] != '"' || FOutline.indexOf(id) < 0)
+        if (!isNumber || end >= text.size() || text[end] != '"' || FOutline.indexOf(id) < 0)
             continue;
-        out += QByteArrayView(body).sliced(done, at - done);
-        out += "href=\"" + topicFileName(id).toLatin1() + '"';
+        // Piece by piece: the page was sized for its links, and a joined expression here made it
+        // grow again on most pages.
+        out.append(text.sliced(done, at - done));
+        out.append("href=\"");
+        out.append(topicFileName(id).toLatin1());
+        out.append('"');
         done = end + 1;
     }
-    out += QByteArrayView(body).sliced(done);
+    out.append(text.sliced(done));
 }
 
 void SiteExporter::writeTopic(int iddb) {

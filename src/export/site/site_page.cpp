@@ -149,7 +149,10 @@ QString SitePage::begin(Kind kind, const QString& file, int current) const {
     html += QStringLiteral("<script src=\"../assets/site.js\" defer></script>\n</head>\n<body>\n"
                            "<a class=\"skip-link\" href=\"#main\">") +
             FContext.labelsHtml.skipToContent + QStringLiteral("</a>\n");
-    html += header(kind, file);
+    // Topic pages share their language's header but for their own name.
+    html +=
+        (kind == Kind::Topic && !FContext.topicHeader.isEmpty() ? FContext.topicHeader : headerAround(kind))
+            .join(escapeHtml(file));
     html += QStringLiteral("<div class=\"page\">\n");
     if (kind != Kind::Print)
         html += sidebar(current);
@@ -167,7 +170,8 @@ QString SitePage::end(Kind kind, int current) const {
     return html;
 }
 
-QString SitePage::header(Kind kind, const QString& file) const {
+QStringList SitePage::headerAround(Kind kind) const {
+    QStringList pieces;
     QString html = QStringLiteral("<header class=\"site-header\">\n");
     if (kind != Kind::Print)
         html += QStringLiteral("<a class=\"menu-button\" href=\"#sidebar\" aria-controls=\"sidebar\" "
@@ -186,17 +190,20 @@ QString SitePage::header(Kind kind, const QString& file) const {
                 escapeHtml(language().name) + QStringLiteral("</summary>\n<ul>\n");
         for (size_t i = 0; i < languages.size(); ++i) {
             const SiteLanguage& other = languages[i];
-            html += QStringLiteral("<li><a") +
-                    attribute("href", QStringLiteral("../") + other.folder + QLatin1Char('/') + file) +
-                    attribute("hreflang", other.code) + attribute("lang", other.code) +
-                    (static_cast<int>(i) == FContext.language ? QStringLiteral(" aria-current=\"true\"")
-                                                              : QString()) +
-                    QLatin1Char('>') + escapeHtml(other.name) + QStringLiteral("</a></li>\n");
+            // The same page in the other language: the page's name goes between the pieces.
+            html += QStringLiteral("<li><a href=\"") +
+                    escapeHtml(QStringLiteral("../") + other.folder + QLatin1Char('/'));
+            pieces << html;
+            html = QLatin1Char('"') + attribute("hreflang", other.code) + attribute("lang", other.code) +
+                   (static_cast<int>(i) == FContext.language ? QStringLiteral(" aria-current=\"true\"")
+                                                             : QString()) +
+                   QLatin1Char('>') + escapeHtml(other.name) + QStringLiteral("</a></li>\n");
         }
         html += QStringLiteral("</ul>\n</details>\n");
     }
     html += QStringLiteral("</header>\n");
-    return html;
+    pieces << html;
+    return pieces;
 }
 
 QString SitePage::sidebar(int current) const {

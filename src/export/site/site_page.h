@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct SiteLanguage {
@@ -44,6 +45,8 @@ struct SiteContext {
     bool languageSwitcher = true;
     SiteLabels labels;
     SiteLabels labelsHtml; // escaped once for the many pages that show them
+    // A topic page's header (SitePage::headerAround), made once for the many pages that share it.
+    QStringList topicHeader;
 };
 
 // The head's security policy: nothing but the site's own script files run, no inline script or
@@ -78,8 +81,11 @@ public:
     // The site's top page: chooses the reader's language or lists them all.
     static QString languageChoice(const SiteContext& source);
 
+    // The page header of a kind, cut where the page's name goes (its language switcher leads to the
+    // same page in every language): joined by the page's name (escaped), it is the header.
+    QStringList headerAround(Kind kind) const;
+
 private:
-    QString header(Kind kind, const QString& file) const;
     QString sidebar(int current) const;
     QString breadcrumbs(int current) const;
     QString pager(int current) const;
