@@ -1,7 +1,73 @@
 #include "project/sqlite_connection.h"
 
+#include <QFile>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : FFd(fd) {}
+    ~FileDescriptor() {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return FFd; }
+
+private:
+    int FFd;
+};
+
+[[noreturn]] void throwSystemError(const QString& path) {
+    const int code = errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR;
+    throw DatabaseError(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))),
+                        code, code);
+}
+
+// Copies the bytes of source to a new file target, in the kernel where the file systems let it.
+void copyFileBytes(const QString& source, const QString& target) {
+    const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        throwSystemError(source);
+    const FileDescriptor out(
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (out.get() < 0)
+        throwSystemError(target);
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(in.get(), nullptr, out.get(), nullptr, 1 << 24, 0);
+        if (copied == 0)
+            return;
+        if (copied > 0)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL)
+            throwSystemError(target);
+        break;
+    }
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t read = ::read(in.get(), buffer.data(), buffer.size());
+        if (read == 0)
+            return;
+        if (read < 0)
+            throwSystemError(source);
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t part = ::write(out.get(), buffer.data() + written, std::size_t(read - written));
+            if (part < 0)
+                throwSystemError(target);
+            written += part;
+        }
+    }
+}
+
+} // namespace
 
 SqliteConnection::~SqliteConnection() {
     close();
@@ -59,6 +125,16 @@ void SqliteConnection::snapshot(const QString& source, const QString& target) {
         from.throwError();
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    // With a rollback journal the whole database is its one file, which no writer changes while a
+    // read transaction holds it (a journal left by a crash is played back as the transaction starts):
+    // its bytes are copied as they lie, in a fraction of the time a page-by-page copy takes.
+    from.execute(QStringLiteral("BEGIN"));
+    from.execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    SqliteStatement mode = from.prepare(QStringLiteral("PRAGMA journal_mode"));
+    if (mode.step() && mode.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        copyFileBytes(source, target);
+        return;
+    }
     SqliteConnection to;
     to.open(target, Mode::ReadWriteCreate);
     // Every snapshot is a scratch copy (a working copy, an export's or a command's private copy):

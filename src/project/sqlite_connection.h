@@ -45,9 +45,10 @@ public:
     // The row id of the last row this connection inserted.
     qint64 lastInsertRowId() const;
 
-    // Writes a consistent copy of the database at source to target (which must not exist) through
-    // SQLite's backup, under a read lock: rows still in a write-ahead log are included, and a writer
-    // at the same time shows either all or none of a commit. The copy keeps a rollback journal.
+    // Writes a consistent copy of the database at source to target (which must not exist) under a
+    // read lock: a writer at the same time shows either all or none of a commit. A database with a
+    // rollback journal is copied byte for byte; one with a write-ahead log through SQLite's backup,
+    // so rows still in the log are included. The copy keeps a rollback journal.
     static void snapshot(const QString& source, const QString& target);
 
     sqlite3* handle() const { return FDb; }
