@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the Markdown processor. The first byte picks the switches (unsafe, forced
 // extended profile, panic mode, a second call on the same processor, the whole extended profile with its
-// pipe tables), the rest is the text as UTF-8.
-// Then the differential check: the span layer with all its memo tables and partner tables switched off
-// must give the same HTML, unless the conversion reached the span nesting limit.
+// pipe tables, source line marks), the rest is the text as UTF-8.
+// Then the differential checks: the span layer with all its memo tables and partner tables switched off
+// must give the same HTML, unless the conversion reached the span nesting limit; and the HTML with source
+// line marks, the marks taken out, must be the HTML without them.
 #include "markdown/daring_fireball.h"
 #include "markdown/span_text.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +25,7 @@ QString convert(const QString& text, uint8_t switches) {
     processor.config().setPanicMode(switches & 4);
     if (switches & 16)
         processor.setExtendedProfile(true);
+    processor.setMarkSourceLines(switches & 32);
     QString html = processor.process(text);
     if (switches & 8)
         html += processor.process(text);
@@ -39,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     markdown::SpanCheckSwitches& check = markdown::spanCheckSwitches();
     check = {};
     const QString fast = convert(text, switches);
+    if ((switches & 32) && !text.contains(QStringLiteral("data-source-line"))) {
+        static const QRegularExpression mark(QStringLiteral(" data-source-line=\"[0-9]+\""));
+        const QString unmarked = convert(text, switches & ~32);
+        if (QString(fast).remove(mark) != unmarked) {
+            std::fprintf(stderr, "marks changed the output\nwith:    %s\nwithout: %s\n", qPrintable(fast),
+                         qPrintable(unmarked));
+            std::abort();
+        }
+    }
     // Past the nesting limit the plain search may take exponential time and the outputs may differ.
     if (size > kDifferentialLimit || check.nestingLimitReached)
         return 0;

@@ -85,14 +85,9 @@ void TMarkdownDaringFireball::setMarkSourceLines(bool on) {
     FMarkSourceLines = on;
 }
 
-int TMarkdownDaringFireball::sourceLineOf(const TLine* line) {
-    for (std::size_t i = FLineLookup; i < FLineNumbers.size(); ++i) {
-        if (FLineNumbers[i].line == line) {
-            FLineLookup = i;
-            return FLineNumbers[i].number;
-        }
-    }
-    return 0;
+int TMarkdownDaringFireball::sourceLineOf(const TLine* line) const {
+    const auto found = FLineNumbers.find(line);
+    return found == FLineNumbers.end() ? 0 : found->second;
 }
 
 QString TMarkdownDaringFireball::process(const QString& source) {
@@ -104,10 +99,11 @@ QString TMarkdownDaringFireball::process(const QString& source) {
     root->trimEmptyLines();
     QString out;
     out.reserve(source.size() + source.size() / 2);
+    Femitter->setSourceLines(FMarkSourceLines ? &FLineNumbers : nullptr);
     buildBlocks(arena, root, false, 0, &out);
+    Femitter->setSourceLines(nullptr);
     FListTexts = {};
     FLineNumbers = {};
-    FLineLookup = 0;
     FBlockLine = 0;
     return out;
 }
@@ -150,7 +146,7 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
     const auto keep = [this, root](TLine* line, int number) {
         root->addLine(line);
         if (FMarkSourceLines)
-            FLineNumbers.push_back({line, number});
+            FLineNumbers.emplace(line, number);
     };
     qsizetype pos = 0;
     int lineNumber = 1;

@@ -8,7 +8,7 @@
 #include "markdown/paragraph_marks.h"
 
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 namespace markdown {
 
@@ -42,18 +42,12 @@ private:
     void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth, QString* out = nullptr);
     void splitListItems(TArena& arena, TBlock* list);
     void writeListItems(TArena& arena, TBlock* list, int depth, QString& out);
-    // The number of the text line `line` was read from, for a line kept at the top level; lines are
-    // asked for in the order read. 0 when lines are not marked.
-    int sourceLineOf(const TLine* line);
+    // The number of the text line `line` was read from; 0 when lines are not marked.
+    int sourceLineOf(const TLine* line) const;
 
-    // With source lines marked: every line kept at the top level with its number in the text, in the
-    // order read (kept only then, as a line record has no room for it), and how far the lookup got.
-    struct NumberedLine {
-        const TLine* line;
-        int number;
-    };
-    std::vector<NumberedLine> FLineNumbers;
-    std::size_t FLineLookup = 0;
+    // With source lines marked: every line kept, with its number in the text (kept only then, as a
+    // line record has no room for it).
+    std::unordered_map<const TLine*, int> FLineNumbers;
     // The first line of the top-level block being built, for the emitter to mark when it writes it.
     int FBlockLine = 0;
     bool FMarkSourceLines = false;

@@ -76,12 +76,29 @@ void TEmitter::markOpeningTag(QString& out_, qsizetype tagStart, int line) {
     out_.insert(nameEnd, QStringLiteral(" data-source-line=\"%1\"").arg(line));
 }
 
+int TEmitter::firstSourceLine(const TBlock* block) const {
+    while (block && !block->holdsLines())
+        block = block->blocks();
+    if (!block)
+        return 0;
+    for (const TLine* line = block->lines(); line; line = line->next()) {
+        if (!line->isEmpty()) {
+            const auto found = FSourceLines->find(line);
+            return found == FSourceLines->end() ? 0 : found->second;
+        }
+    }
+    return 0;
+}
+
 void TEmitter::emit(QString& out_, TBlock* root, ParagraphMarks* textMarks) {
     TDecorator& d = FConfig.decorator();
     const bool codeHook = FConfig.codeBlockEmitter() != nullptr;
-    const int sourceLine = std::exchange(FSourceLine, 0);
+    int sourceLine = std::exchange(FSourceLine, 0);
     const qsizetype start = out_.size();
     root->trimEmptyLines();
+    // A text of a tight list item has no tag of its own to carry the mark.
+    if (sourceLine == 0 && FSourceLines && root->type_() != btNONE)
+        sourceLine = firstSourceLine(root);
     switch (root->type_()) {
     case btBLOCKQUOTE:
         d.openBlockQuote(out_);

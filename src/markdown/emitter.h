@@ -14,6 +14,7 @@ namespace markdown {
 
 class ParagraphMarks;
 class TBlock;
+class TLine;
 class TConfiguration;
 
 class TEmitter {
@@ -31,9 +32,11 @@ public:
     void setUseExtensions(bool v) { FuseExtensions = v; }
     const TConfiguration& config() const { return FConfig; }
 
-    // The next block `emit` writes gets the source line mark on its opening tag (0: none); blocks
-    // inside it do not.
+    // The next block `emit` writes gets the source line mark on its opening tag (0: none).
     void markNextBlock(int line) { FSourceLine = line; }
+    // With the number of every line of the text (not owned; nullptr: none), the blocks inside a
+    // block are marked with the line of their first text.
+    void setSourceLines(const std::unordered_map<const TLine*, int>* lines) { FSourceLines = lines; }
     // Puts data-source-line="line" into the tag that starts at `tagStart` in `out_`, if a tag starts
     // there and line is not 0.
     static void markOpeningTag(QString& out_, qsizetype tagStart, int line);
@@ -54,12 +57,15 @@ private:
     void emitHtmlLines(QString& out_, TBlock* block);
     void emitCodeBlockLines(QString& out_, TBlock* block, bool removeIndent);
     void emitIdAttribute(QString& out_, const TBlock* block);
+    // The line of the first text in the block or its first descendant; 0 when not known.
+    int firstSourceLine(const TBlock* block) const;
 
     std::unordered_map<QString, std::unique_ptr<TLinkRef>> linkRefs;
     QSet<qsizetype> FKeyLengths;
     TConfiguration& FConfig;
     bool FuseExtensions = false;
     int FSourceLine = 0;
+    const std::unordered_map<const TLine*, int>* FSourceLines = nullptr;
 };
 
 } // namespace markdown

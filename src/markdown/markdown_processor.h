@@ -29,9 +29,10 @@ public:
     // profile line: fences, ids, pipe tables and the typographic rules. A profile line in the text still
     // decides for that text. Off by default: the classic output stays as it always was.
     virtual void setExtendedProfile(bool on) = 0;
-    // Marks the opening tag of every block at the top level, and of every item of a list there, with
-    // the number of its first line in the text (from 1): data-source-line="N". Lets a view of the HTML
-    // find the part made from a place in the text. Off by default, and then nothing is marked.
+    // Marks the opening tag of every block with the number of its first line in the text (from 1):
+    // data-source-line="N"; inside a quote or list item, the line of the block's first text (for a
+    // fenced block there, the line after its fence). Lets a view of the HTML find the part made
+    // from a place in the text. Off by default, and then nothing is marked.
     virtual void setMarkSourceLines(bool on) = 0;
     // Converts the complete text into an HTML fragment; never fails on any text.
     virtual QString process(const QString& source) = 0;
