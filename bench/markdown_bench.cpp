@@ -335,7 +335,8 @@ int main(int argc, char** argv) {
     for (const Pathology& p : pathologies()) {
         if (!only.empty() && std::string(p.name).find(only) == std::string::npos)
             continue;
-        const int base = std::max(1, int(100000 / p.make(10).size()) * 10);
+        // Measured on a thousand units: some inputs grow by more than one line per ten units.
+        const int base = std::max(1, int(100000.0 * 1000 / double(p.make(1000).size())));
         double t[3];
         for (int step = 0, n = base; step < 3; ++step, n *= 10) {
             const std::string text = p.make(n);

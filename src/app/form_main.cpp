@@ -545,9 +545,10 @@ void TFormMain::changeEvent(QEvent* event) {
 void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Without a window manager (a bare X server) the window is never activated; the first show
-    // then stands in for the first activation.
+    // then stands in for the first activation. A window manager activates the window once it has
+    // placed it, well within the wait: the greeting is placed over the window it knows then.
     if (FirstShow)
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(500, this, [this] {
             if (FirstShow)
                 firstActivation();
         });
