@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QLocale>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -43,25 +45,43 @@ QString attribute(const char* name, const QString& plainValue) {
 
 // A plain write, not the single page's save-and-rename: that syncs every file to the disk, which
 // for thousands of small pages costs twenty times the whole export. A failure still shows, in the
-// write or when the file is closed. Straight system calls: the page is whole already, and a QFile
-// asks the file system about the path before each of ten thousand pages. Safe on any thread.
-void writeSiteFile(const QString& path, const QByteArray& bytes) {
+// write or when the file is closed. Straight system calls: a QFile asks the file system about the
+// path before each of ten thousand pages. The pieces are written as they lie, so a page of
+// thousands of them (the print page) is never joined into one more copy. Safe on any thread.
+void writeSiteFile(const QString& path, const std::vector<QByteArrayView>& pieces) {
+    std::vector<iovec> rest;
+    rest.reserve(pieces.size());
+    for (const QByteArrayView piece : pieces)
+        if (!piece.isEmpty())
+            rest.push_back({const_cast<char*>(piece.data()), static_cast<size_t>(piece.size())});
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     int error = fd < 0 ? errno : 0;
-    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
-        const ssize_t written =
-            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (written >= 0)
-            done += written;
-        else if (errno != EINTR)
-            error = errno;
+    for (size_t first = 0; error == 0 && first < rest.size();) {
+        const int count = static_cast<int>(std::min<size_t>(rest.size() - first, IOV_MAX));
+        ssize_t written = ::writev(fd, rest.data() + first, count);
+        if (written < 0) {
+            if (errno != EINTR)
+                error = errno;
+            continue;
+        }
+        // Past the pieces written whole, and into the one written in part.
+        for (; first < rest.size() && static_cast<size_t>(written) >= rest[first].iov_len; ++first)
+            written -= static_cast<ssize_t>(rest[first].iov_len);
+        if (written > 0) {
+            rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + written;
+            rest[first].iov_len -= static_cast<size_t>(written);
+        }
     }
     if (fd >= 0 && ::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0)
         throw ExportError(QStringLiteral("Can not write file: ") + path + QStringLiteral(" (") +
                           qt_error_string(error) + QLatin1Char(')'));
+}
+
+void writeSiteFile(const QString& path, const QByteArray& bytes) {
+    writeSiteFile(path, std::vector<QByteArrayView>{bytes});
 }
 
 // Topic pages are handed to the workers a few at a time.
@@ -397,21 +417,18 @@ SiteExporter::PrintPage SiteExporter::printPage() {
     return print;
 }
 
-QByteArray SiteExporter::PrintPage::join() const {
+std::vector<QByteArrayView> SiteExporter::PrintPage::pieces() const {
     static constexpr QByteArrayView sectionEnd = "</section>\n";
-    qsizetype size = head.size() + end.size();
-    for (size_t node = 0; node < bodies.size(); ++node)
-        size += sectionStarts[node].size() + bodies[node].size() + sectionEnd.size();
-    QByteArray html;
-    html.reserve(size);
-    html += head;
+    std::vector<QByteArrayView> all;
+    all.reserve(3 * bodies.size() + 2);
+    all.push_back(head);
     for (size_t node = 0; node < bodies.size(); ++node) {
-        html += sectionStarts[node];
-        html += bodies[node];
-        html += sectionEnd;
+        all.push_back(sectionStarts[node]);
+        all.push_back(bodies[node]);
+        all.push_back(sectionEnd);
     }
-    html += end;
-    return html;
+    all.push_back(end);
+    return all;
 }
 
 void SiteExporter::writeLanguagePages() {
@@ -451,7 +468,7 @@ void SiteExporter::writeLanguagePages() {
         FLanguageJobs = std::make_unique<PageJobs>();
     FLanguageJobs->submit(
         [this, path = sitePath(folder + QStringLiteral("print.html")), print = printPage()] {
-            writeSiteFile(path, print.join());
+            writeSiteFile(path, print.pieces());
             countUnlistedPage();
         });
     {

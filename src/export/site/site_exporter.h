@@ -72,14 +72,14 @@ private:
     QString substitute(const QString& text, const TemplateVariables& variables);
     // Appends a topic body with its links "#docN" leading to topic N's page.
     void appendLinkedBody(QByteArray& out, const QByteArray& body) const;
-    // The page with every topic of the language, in pieces to be joined on a worker: takes the
+    // The page with every topic of the language, in pieces to be written on a worker: takes the
     // bodies, as the language is done with them.
     struct PrintPage {
         QByteArray head;
         std::vector<QByteArray> sectionStarts; // each topic's section tag and heading
         std::vector<QByteArray> bodies;
         QByteArray end;
-        QByteArray join() const;
+        std::vector<QByteArrayView> pieces() const; // in the order of the page
     };
     PrintPage printPage();
     QString topicHeading(int node, int level, const Topic& topic) const;
