@@ -11,6 +11,12 @@ unsigned workerCount() {
 // The results waiting for the run stay under this many characters (16 MB), however large the topics.
 constexpr qsizetype heldCharsLimit = 8 << 20;
 
+// The run asks with the very string it handed over (shared, not copied) unless the text was
+// prepared anew: then the characters tell.
+bool isSameText(const QString& queued, const QString& asked) {
+    return (queued.constData() == asked.constData() && queued.size() == asked.size()) || queued == asked;
+}
+
 } // namespace
 
 // The run does other work between topics (a contents pass, page frames, a language's rows): a window
@@ -61,7 +67,7 @@ std::optional<QString> TopicPrerenderer::take(const QString& text) {
     std::unique_lock lock(FMutex);
     const std::size_t end = std::min(FTexts.size(), FCursor + FWindow);
     std::size_t index = FCursor;
-    while (index < end && FTexts[index] != text)
+    while (index < end && !isSameText(FTexts[index], text))
         ++index;
     if (index == end)
         return std::nullopt;
@@ -79,16 +85,16 @@ std::optional<QString> TopicPrerenderer::take(const QString& text) {
         return renderTopicMarkdown(FTexts[index], FProfile);
     }
     FChanged.wait(lock, [&] { return FResults[index].has_value(); });
-    QString html = std::move(*FResults[index]);
-    release(index);
+    QString html = *release(index);
     FCursor = index + 1;
     FChanged.notify_all();
     return html;
 }
 
-void TopicPrerenderer::release(std::size_t index) {
-    if (FResults[index]) {
-        FHeldChars -= FResults[index]->size();
-        FResults[index].reset();
-    }
+std::optional<QString> TopicPrerenderer::release(std::size_t index) {
+    std::optional<QString> result;
+    result.swap(FResults[index]); // a result moved out would leave its place engaged, and counted
+    if (result)
+        FHeldChars -= result->size();
+    return result;
 }

@@ -31,8 +31,8 @@ public:
 
 private:
     void work();
-    // Drops the result at index, if any. Called with the lock held.
-    void release(std::size_t index);
+    // Takes the result at index out of the window, if there is one. Called with the lock held.
+    std::optional<QString> release(std::size_t index);
 
     const std::vector<QString> FTexts;
     const TopicProfile FProfile;
