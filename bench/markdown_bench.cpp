@@ -340,7 +340,11 @@ int main(int argc, char** argv) {
         double t[3];
         for (int step = 0, n = base; step < 3; ++step, n *= 10) {
             const std::string text = p.make(n);
-            t[step] = bestOf(3, [&] { sink += convertOurs(text); });
+            // A step of a few milliseconds is at the mercy of one disturbance: small steps run more
+            // often (about a fifth of a second in all), so that each ratio compares best with best.
+            const double first = secondsOf([&] { sink += convertOurs(text); });
+            const int runs = std::clamp(int(0.2 / std::max(first, 1e-6)), 3, 100);
+            t[step] = std::min(first, bestOf(runs, [&] { sink += convertOurs(text); }));
         }
         std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f\n", p.name, t[0] * 1e3, t[1] * 1e3, t[2] * 1e3,
                     t[1] / t[0], t[2] / t[1]);
