@@ -4,8 +4,8 @@
 // Prints the figures; takes the best of several runs.
 
 #include "project/document_properties.h"
-#include "project/project_rows.h"
 #include "project/project_file.h"
+#include "project/project_rows.h"
 #include "project/sqlite_connection.h"
 #include "source/source_reader.h"
 #include "source/source_writer.h"
