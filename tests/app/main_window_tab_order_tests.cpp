@@ -5,6 +5,7 @@
 #include "app/content_tree_view.h"
 #include "app/views/preview_panel.h"
 #include "main_window_fixture.h"
+#include "widget_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,13 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QString nameOf(const QWidget* widget) {
-    if (!widget)
-        return QStringLiteral("(none)");
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                          : widget->objectName();
-}
 
 // The names of the widgets the focus meets from the tree until it comes back to it.
 QStringList tabWalk(TFormMain& w) {

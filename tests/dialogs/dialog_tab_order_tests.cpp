@@ -11,6 +11,7 @@
 #include "app/find_in_project_dialog.h"
 #include "app/find_replace_dialog.h"
 #include "open_project_fixture.h"
+#include "widget_names.h"
 
 #include <QApplication>
 #include <QSet>
@@ -18,13 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString nameOf(const QWidget* widget) {
-    if (!widget)
-        return QStringLiteral("(none)");
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                          : widget->objectName();
-}
 
 // Whether a lies before b for a reader: a whole row above, or beside b and further left.
 bool readBefore(const QRect& a, const QRect& b) {
