@@ -6,6 +6,9 @@
 #include "markdown/text_chars.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace markdown {
 
@@ -132,6 +135,30 @@ QString expandLine(QStringView raw, bool panic) {
     return line;
 }
 
+// The first place from `from` on, before limit, where a block of eight units may hold a line break, a
+// tab or another control character, or (in panic mode) a "<"; limit when there is none. Nearly every
+// unit of a text is none of these, and the line reader looks at each one otherwise.
+qsizetype skipOrdinaryUnits(const char16_t* text, qsizetype from, qsizetype limit, bool panic) {
+#if defined(__SSE2__)
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+    const __m128i angle = _mm_set1_epi16(u'<');
+    const __m128i panicLanes = _mm_set1_epi16(panic ? -1 : 0);
+    const __m128i zero = _mm_setzero_si128();
+    for (; from + 8 <= limit; from += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(units, carriageReturn), zero);
+        const __m128i special =
+            _mm_or_si128(control, _mm_and_si128(_mm_cmpeq_epi16(units, angle), panicLanes));
+        if (_mm_movemask_epi8(special) != 0)
+            return from;
+    }
+#else
+    (void)text;
+    (void)panic;
+#endif
+    return from;
+}
+
 } // namespace
 
 TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView source) {
@@ -155,7 +182,7 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
         // Lines without a tab (or "<" in panic mode) are slices of the source: most lines copy nothing.
         // A line longer than a line record holds goes on as the next line (see kMaxLineLength).
         const qsizetype limit = std::min(length, pos + kMaxInputLineLength);
-        qsizetype end = pos;
+        qsizetype end = skipOrdinaryUnits(text.utf16(), pos, limit, panic);
         bool plain = true;
         for (; end < limit; ++end) {
             const char16_t c = text[end].unicode();
