@@ -24,7 +24,7 @@ TLinkRef* TEmitter::findLinkRef(const QString& id) const {
     return it == linkRefs.end() ? nullptr : it->second.get();
 }
 
-void TEmitter::emitSpans(QString& out_, const QString& s) const {
+void TEmitter::emitSpans(QString& out_, QStringView s) const {
     SpanText text(*this, s);
     text.emitSpans(out_, 0, stNONE, 0);
 }
@@ -207,6 +207,14 @@ void TEmitter::emitLines(QString& out_, TBlock* block) {
 }
 
 void TEmitter::emitTextLines(QString& out_, TBlock* block) {
+    const TLine* first = block->lines();
+    if (first && !first->next() && !first->isEmpty() && first->trailing() < 2) {
+        // A paragraph of one line is read where it lies: a long one is most of the text, and
+        // joining it would copy it once more.
+        const QStringView value = first->value();
+        emitSpans(out_, value.mid(first->leading(), value.size() - first->trailing() - first->leading()));
+        return;
+    }
     qsizetype length = 0;
     for (TLine* line = block->lines(); line; line = line->next())
         length += line->value().size() + 6 + line->repeat();

@@ -50,7 +50,7 @@ public:
     void insertParagraphTags(QString& out_, ParagraphMarks& marks);
     void emitLines(QString& out_, TBlock* block);
     // Writes the inline Markdown of `s` as HTML.
-    void emitSpans(QString& out_, const QString& s) const;
+    void emitSpans(QString& out_, QStringView s) const;
 
 private:
     void emitTextLines(QString& out_, TBlock* block);

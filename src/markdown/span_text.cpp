@@ -57,7 +57,7 @@ SpanCheckSwitches& spanCheckSwitches() {
     return switches;
 }
 
-SpanText::SpanText(const TEmitter& emitter, const QString& s)
+SpanText::SpanText(const TEmitter& emitter, QStringView s)
     : FEmitter(emitter), FText(s), FLength(s.size()), FExtended(emitter.useExtensions()),
       FRemember(!spanCheckSwitches().reference && FLength < INT32_MAX), FUnbounded(!FRemember) {}
 
@@ -378,7 +378,7 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
     if (nameEnd < 0)
         return -1;
     const qsizetype nameLength = nameEnd - open - 1;
-    const auto name = [&] { return FText.mid(open + 1, nameLength).replace(u'\n', u' '); };
+    const auto name = [&] { return FText.mid(open + 1, nameLength).toString().replace(u'\n', u' '); };
     const auto lookUp = [&](qsizetype length, const auto& id) -> TLinkRef* {
         return FEmitter.mayBeLinkId(length) ? FEmitter.findLinkRef(id()) : nullptr;
     };
@@ -468,7 +468,8 @@ qsizetype SpanText::emitLinkOrImage(QString& out_, qsizetype start, TSpanToken t
             out_.append(text);
             return;
         }
-        SpanText inner(FEmitter, name());
+        const QString innerText = name();
+        SpanText inner(FEmitter, innerText);
         inner.emitSpans(out_, 0, stNONE, depth + 1);
     };
     const auto attribute = [&](const char16_t* label, QStringView value) {

@@ -64,7 +64,8 @@ SpanCheckSwitches& spanCheckSwitches();
 
 class SpanText {
 public:
-    SpanText(const TEmitter& emitter, const QString& s);
+    // s must outlive the object.
+    SpanText(const TEmitter& emitter, QStringView s);
 
     // Writes spans from `start` until the stop token; returns its position, or -1 at the end of the text.
     qsizetype emitSpans(QString& out_, qsizetype start, TSpanToken stop, int depth);
@@ -89,7 +90,7 @@ private:
     const std::vector<uint8_t>& escapedChars();
 
     const TEmitter& FEmitter;
-    const QString FText; // a shared copy, so a temporary text may be handed in
+    const QStringView FText;
     const qsizetype FLength;
     const bool FExtended;
     const bool FRemember;  // keep memo tables: off for the differential check and beyond 32-bit positions
