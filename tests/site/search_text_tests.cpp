@@ -31,6 +31,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, FoldForSearch,
                                            // kana keep their voicing marks: が is not か
                                            FoldCase{"がガ", "がガ"}));
 
+TEST(FoldForSearch, foldsAsciiRunsAtAnyPlaceAndAfterAFoldThatGrowsTheText) {
+    // ASCII goes in blocks: the letters next to A-Z, a character that is not ASCII at every offset
+    // of a block, and a fold to two units ("ß") before a long run, which then outgrows the text.
+    const QString ascii = QStringLiteral("@AZ[`az{09 Hello WORLD_mixed-Case! END");
+    const QString lower = QStringLiteral("@az[`az{09 hello world_mixed-case! end");
+    for (int offset = 0; offset < 20; ++offset) {
+        EXPECT_EQ(foldForSearch(QString(offset, QLatin1Char('Q')) + text("É") + ascii),
+                  QString(offset, QLatin1Char('q')) + "e" + lower);
+        EXPECT_EQ(foldForSearch(text("ßß") + QString(offset, QLatin1Char('Q')) + text("ß") + ascii),
+                  "ssss" + QString(offset, QLatin1Char('q')) + "ss" + lower);
+    }
+}
+
 QStringList terms(const QString& folded) {
     QStringList list;
     for (const QStringView term : searchTerms(folded))

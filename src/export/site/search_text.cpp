@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -86,6 +89,35 @@ void appendCodePoint(QString& out, char32_t c) {
     }
 }
 
+char16_t lowerAscii(char16_t unit) {
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
+// The number of units at the start of in[0, size) that are ASCII, written to out in lower case.
+// Latin text is mostly such runs: they go eight units at a time, a tenth of the instructions of one
+// at a time.
+qsizetype lowerAsciiRun(const char16_t* in, qsizetype size, char16_t* out) {
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i beforeA = _mm_set1_epi16(u'A' - 1);
+    const __m128i afterZ = _mm_set1_epi16(u'Z' + 1);
+    const __m128i toLower = _mm_set1_epi16(u'a' - u'A');
+    const __m128i zero = _mm_setzero_si128();
+    for (; done + 8 <= size; done += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, nonAscii), zero)) != 0xFFFF)
+            break;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(units, beforeA), _mm_cmplt_epi16(units, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done),
+                         _mm_add_epi16(units, _mm_and_si128(upper, toLower)));
+    }
+#endif
+    for (; done < size && in[done] < 0x80; ++done)
+        out[done] = lowerAscii(in[done]);
+    return done;
+}
+
 // The folded form of one character by the whole rule: decomposed, accents dropped, recomposed,
 // lower case, spelt as its base.
 QString foldCodePoint(char32_t c) {
@@ -142,17 +174,21 @@ QString foldForSearch(const QString& text) {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         // Runs of ASCII, most of a Latin text, only go to lower case.
-        for (char16_t unit; i < size && (unit = in[i]) < 0x80 && length < folded.size(); ++i)
-            out[length++] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
-        if (i == size)
-            break;
+        if (in[i] < 0x80) {
+            const qsizetype ascii =
+                lowerAsciiRun(in + i, std::min(size - i, folded.size() - length), out + length);
+            i += ascii;
+            length += ascii;
+            if (i == size)
+                break;
+        }
         char32_t c = in[i];
         if (QChar::isHighSurrogate(in[i]) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
             c = QChar::surrogateToUcs4(in[i], in[i + 1]);
             ++i;
         }
         if (c < 0x80) {
-            put(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : char16_t(c));
+            put(lowerAscii(char16_t(c)));
             continue;
         }
         if (c < 0x10000) {
