@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FoldForSearch,
                                            // kana keep their voicing marks: が is not か
                                            FoldCase{"がガ", "がガ"}));
 
-TEST(FoldForSearch, foldsAsciiRunsAtAnyPlaceAndAfterAFoldThatGrowsTheText) {
+TEST(SearchFolding, foldsAsciiRunsAtAnyPlaceAndAfterAFoldThatGrowsTheText) {
     // ASCII goes in blocks: the letters next to A-Z, a character that is not ASCII at every offset
     // of a block, and a fold to two units ("ß") before a long run, which then outgrows the text.
     const QString ascii = QStringLiteral("@AZ[`az{09 Hello WORLD_mixed-Case! END");
@@ -132,6 +132,39 @@ TEST(SearchIndex, jsonStringsEncodeWhateverFallsAtAnyPlaceOfAPlainRun) {
                 EXPECT_EQ(out, '"' + QByteArray(offset, 'a') + special.json + tail + '"')
                     << offset << ' ' << special.json.toStdString();
             }
+}
+
+TEST(HtmlToPlainText, textRunsEndWhereverTheMarkupFallsInThem) {
+    // Text between tags goes in blocks: markup, white space and other characters at every offset
+    // of a block, and texts that end right after them, must come out as character by character.
+    struct Case {
+        QString html;
+        QString text;
+    };
+    const Case specials[] = {
+        {"  ", " "},
+        {" \n ", " "},
+        {"\t", " "},
+        {" <em>x</em>y", " xy"},
+        {"<br>", " "},
+        {"<!-- c -->", " "},
+        {"<script>a b</script>", " "},
+        {"&amp;", "&"},
+        {" &lt;", " <"},
+        {"&", "&"},
+        {text("é日 "), text("é日 ")},
+        {QString::fromUtf16(u"\u3000"), " "},
+        {"\x7F", "\x7F"},
+    };
+    for (const Case& special : specials)
+        for (int offset = 1; offset < 20; ++offset) {
+            const QString head = QString(offset, QLatin1Char('a'));
+            EXPECT_EQ(htmlToPlainText("<p>" + head + special.html + "word and words</p>"),
+                      head + special.text + "word and words")
+                << offset << ' ' << special.html.toStdString();
+            EXPECT_EQ(htmlToPlainText("<p>" + head + special.html), (head + special.text).trimmed())
+                << offset << ' ' << special.html.toStdString();
+        }
 }
 
 } // namespace

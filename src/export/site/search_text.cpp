@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #if defined(__SSE2__)
@@ -319,6 +320,59 @@ bool isInlineTag(uint64_t name) {
     }
 }
 
+// Visible ASCII that stands for itself in HTML: most of a page's text.
+constexpr auto plainTextUnits = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t c = u'!'; c < 0x7F; ++c)
+        table[c] = c != u'<' && c != u'&';
+    return table;
+}();
+
+bool isPlainText(char16_t c) {
+    return c < 0x80 && plainTextUnits[c];
+}
+
+// QChar::isSpace, which asks a table beyond ASCII: no white space is beyond U+3000, where Chinese and
+// Japanese text is, and only two are below U+1680.
+bool isSpace(char16_t c) {
+    if (c < 0x80)
+        return c == u' ' || (c >= u'\t' && c <= u'\r');
+    return c == 0x85 || c == 0xA0 || (c >= 0x1680 && c <= 0x3000 && QChar::isSpace(c));
+}
+
+// The length of the run at the start of in[0, size) (which starts with plain text) that is plain
+// text and single spaces between it, copied to out: such a run is its own plain text. Eight units
+// at a time, so the words of a paragraph between two tags go as one run.
+qsizetype copyTextRun(const char16_t* in, qsizetype size, char16_t* out) {
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    const auto plainUnits = [](__m128i units) {
+        const __m128i visible = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u' ')),
+                                              _mm_cmplt_epi16(units, _mm_set1_epi16(0x7F)));
+        const __m128i markup = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'<')),
+                                            _mm_cmpeq_epi16(units, _mm_set1_epi16(u'&')));
+        return _mm_andnot_si128(markup, visible);
+    };
+    // Each unit of a block plain, or a space before a plain one; one unit more is read for that.
+    for (; done + 9 <= size; done += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 1));
+        const __m128i spaceBeforePlain =
+            _mm_and_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')), plainUnits(next));
+        const unsigned run = unsigned(_mm_movemask_epi8(_mm_or_si128(plainUnits(units), spaceBeforePlain)));
+        // The whole block is written (out has room for all of in); only the run's units count.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), units);
+        if (run != 0xFFFF)
+            return done + std::countr_one(run) / 2;
+    }
+#endif
+    for (; done < size &&
+           (isPlainText(in[done]) || (in[done] == u' ' && done + 1 < size && isPlainText(in[done + 1])));
+         ++done)
+        out[done] = in[done];
+    return done;
+}
+
 // The character an entity at text[start] ("&...;") stands for (0 when it is not one we know),
 // and its length.
 char32_t decodeEntity(QStringView text, qsizetype start, qsizetype& length) {
@@ -362,7 +416,7 @@ QString htmlToPlainText(const QString& html) {
     bool pendingSpace = false;
     // Runs of white space become one space, and none at the start.
     const auto put = [&](char16_t c) {
-        if (QChar::isSpace(c)) {
+        if (isSpace(c)) {
             pendingSpace = out != start;
             return;
         }
@@ -374,24 +428,16 @@ QString htmlToPlainText(const QString& html) {
     const QStringView source(html);
     const qsizetype size = source.size();
     const char16_t* const units = source.utf16();
-    // Most of a page is visible ASCII between tags: copied in runs, without the checks of put.
-    static constexpr auto plain = [] {
-        std::array<bool, 0x80> table{};
-        for (char16_t c = u'!'; c < 0x7F; ++c)
-            table[c] = c != u'<' && c != u'&';
-        return table;
-    }();
-    const auto isPlain = [](char16_t c) { return c < 0x80 && plain[c]; };
     qsizetype i = 0;
     while (i < size) {
         const char16_t c = units[i];
-        if (isPlain(c)) {
+        if (isPlainText(c)) {
             if (pendingSpace)
                 *out++ = u' ';
             pendingSpace = false;
-            do
-                *out++ = units[i++];
-            while (i < size && isPlain(units[i]));
+            const qsizetype copied = copyTextRun(units + i, size - i, out);
+            i += copied;
+            out += copied;
         } else if (c == u' ' || c == u'\n') {
             pendingSpace = out != start;
             ++i;
