@@ -61,6 +61,25 @@ TEST(SearchTerms, splitsWordsAndPairsUpChineseAndJapanese) {
     EXPECT_TRUE(terms(text(" ,.;")).isEmpty());
 }
 
+TEST(SearchTerms, asciiWordsEndWhereverTheirEndFallsInABlock) {
+    // Words of ASCII are measured in blocks: what ends a word, and what does not, at every offset.
+    const QString joining[] = {"Z", "z", "A", "0", "9", text("é")};
+    const QString splitting[] = {"@", "[", "`", "{", "/", ":", "_", " ", text("日")};
+    for (int offset = 1; offset < 20; ++offset) {
+        const QString head = QString(offset, QLatin1Char('a'));
+        for (const QString& unit : joining)
+            EXPECT_EQ(terms(head + unit + "bcdefghijk lm"), QStringList({head + unit + "bcdefghijk", "lm"}))
+                << offset << ' ' << unit.toStdString();
+        for (const QString& unit : splitting) {
+            QStringList expected = {head};
+            if (unit == text("日"))
+                expected << unit;
+            EXPECT_EQ(terms(head + unit + "bcdefghijk"), expected + QStringList{"bcdefghijk"})
+                << offset << ' ' << unit.toStdString();
+        }
+    }
+}
+
 TEST(HtmlToPlainText, keepsTheWordsApartAndDecodesEntities) {
     EXPECT_EQ(htmlToPlainText(text("<p>Fish &amp; chips</p><p>Peas&nbsp;&#233;&#x4E00;</p>")),
               text("Fish & chips Peas é一"));

@@ -76,6 +76,30 @@ bool isAsciiWordCharacter(char16_t unit) {
     return asciiWordCharacters[unit];
 }
 
+// The length of the word of ASCII letters and digits at the start of in[0, size). Most words are
+// such: they are measured eight units at a time.
+qsizetype asciiWordLength(const char16_t* in, qsizetype size) {
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    for (; done + 8 <= size; done += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        // Setting the bit of lower case makes a letter of either case lower case, and takes nothing
+        // else into a..z.
+        const __m128i lower = _mm_or_si128(units, _mm_set1_epi16(u'a' - u'A'));
+        const __m128i letters = _mm_and_si128(_mm_cmpgt_epi16(lower, _mm_set1_epi16(u'a' - 1)),
+                                              _mm_cmplt_epi16(lower, _mm_set1_epi16(u'z' + 1)));
+        const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'0' - 1)),
+                                             _mm_cmplt_epi16(units, _mm_set1_epi16(u'9' + 1)));
+        const unsigned word = unsigned(_mm_movemask_epi8(_mm_or_si128(letters, digits)));
+        if (word != 0xFFFF)
+            return done + std::countr_one(word) / 2;
+    }
+#endif
+    while (done < size && in[done] < 0x80 && isAsciiWordCharacter(in[done]))
+        ++done;
+    return done;
+}
+
 // Beyond ASCII, which searchTerms tells apart itself.
 bool isWordCharacter(char32_t c) {
     return QChar::isLetterOrNumber(c) || QChar::isMark(c);
@@ -241,9 +265,7 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
                     endRun(at);
                 if (wordStart < 0)
                     wordStart = at;
-                do
-                    ++at;
-                while (at < size && units[at] < 0x80 && isAsciiWordCharacter(units[at]));
+                at += asciiWordLength(units + at, size - at);
             } else {
                 endWord(at);
                 if (!run.empty())
