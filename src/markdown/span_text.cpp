@@ -12,6 +12,9 @@ namespace markdown {
 
 namespace {
 
+// Units of a plain run copied at a time: 8 KB, well inside the first-level cache.
+constexpr qsizetype kCopySlice = 4096;
+
 // One bit per stop token that a span search can wait for; stNONE (the whole text) never fails.
 uint8_t stopBit(TSpanToken stop) {
     switch (stop) {
@@ -209,13 +212,20 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             FPath.push_back(pos);
         }
         if (!tokenStarts.has(FText.at(pos))) {
-            // A run of characters that are never tokens is copied at once; walks still mark its start
-            // and the token after it, which is all a later walk can land on.
+            // A run of characters that are never tokens is copied without going back to the outer walk;
+            // walks still mark its start and the token after it, which is all a later walk can land on.
+            // It is copied slice by slice while the slice is still in the nearest cache: a run of
+            // megabytes copied after its scan would be read from memory twice.
             qsizetype end = pos + 1;
-            while (end < FLength && !tokenStarts.has(FText.at(end)))
-                ++end;
-            out_.append(QStringView(FText).mid(pos, end - pos));
-            pos = end;
+            for (;;) {
+                const qsizetype sliceEnd = std::min(FLength, pos + kCopySlice);
+                while (end < sliceEnd && !tokenStarts.has(FText.at(end)))
+                    ++end;
+                out_.append(QStringView(FText).mid(pos, end - pos));
+                pos = end;
+                if (end < sliceEnd || end == FLength)
+                    break;
+            }
             continue;
         }
         const TSpanToken token = classifySpanToken(pos);
