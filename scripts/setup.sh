@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 libssl-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-svg-dev qt6-webengine-dev
   qt6-qpa-plugins qt6-image-formats-plugins libgl-dev libglx-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -3,6 +3,7 @@
 #include "project/sqlite_transaction.h"
 
 #include <QCryptographicHash>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -27,12 +28,21 @@ const QString& TranslationBasisRepository::createTableStatement() {
 
 QString TranslationBasisRepository::digestOf(const QString& title, const QString& text) {
     const QByteArray titleBytes = title.toUtf8();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(titleBytes.size()));
-    hash.addData(":");
-    hash.addData(titleBytes);
-    hash.addData(text.toUtf8());
-    return QString::fromLatin1(hash.result().toHex());
+    QByteArray message = QByteArray::number(titleBytes.size());
+    message += ':';
+    message += titleBytes;
+    message += text.toUtf8();
+    // The system's cryptography library uses the processor's SHA instructions: an export of a
+    // large translated website digests every source topic, which Qt's own code made a tenth of
+    // the export. Qt's code stays for a library that cannot give the digest; the value is the same.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    if (sha256 && EVP_Digest(message.constData(), static_cast<size_t>(message.size()), digest, &digestSize,
+                             sha256, nullptr) == 1)
+        return QString::fromLatin1(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(digest), digestSize).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(message, QCryptographicHash::Sha256).toHex());
 }
 
 QString TranslationBasisRepository::upgrade() {

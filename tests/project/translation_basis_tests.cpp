@@ -54,10 +54,25 @@ TEST_F(TranslationBasisTest, upgrade_recordsTodaysSourceForEveryTranslation_andK
 }
 
 TEST_F(TranslationBasisTest, digest_isFixedAndSeparatesTitleFromText) {
-    // Stored in files: the digest of a pair never changes.
-    EXPECT_EQ(
-        TranslationBasisRepository::digestOf("Intro", "Text"),
-        QString::fromLatin1(QCryptographicHash::hash("5:IntroText", QCryptographicHash::Sha256).toHex()));
+    // Stored in files: the digest of a pair never changes. The title's length counts UTF-8 bytes;
+    // texts of several blocks of the hash and lone surrogates (written as Qt's conversion writes
+    // them) give the same value as ever.
+    const QString longText = QString::fromUtf16(u"Zeile \u00e4\u65e5\U0001F600\n").repeated(300);
+    const struct {
+        QString title;
+        QString text;
+        QByteArray message;
+    } cases[] = {
+        {"Intro", "Text", "5:IntroText"},
+        {"", "", "0:"},
+        {QString::fromUtf16(u"\u00c4rger \u65e5"), "x", "10:\xc3\x84rger \xe6\x97\xa5x"},
+        {"T", longText, "1:T" + longText.toUtf8()},
+        {QString(QChar(0xD800)), "a", "1:?a"},
+    };
+    for (const auto& [title, text, message] : cases)
+        EXPECT_EQ(TranslationBasisRepository::digestOf(title, text),
+                  QString::fromLatin1(QCryptographicHash::hash(message, QCryptographicHash::Sha256).toHex()))
+            << message.left(20).toStdString();
     EXPECT_NE(TranslationBasisRepository::digestOf("ab", "c"),
               TranslationBasisRepository::digestOf("a", "bc"));
     EXPECT_NE(TranslationBasisRepository::digestOf("Ä", ""), TranslationBasisRepository::digestOf("", "Ä"));

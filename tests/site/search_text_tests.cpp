@@ -91,4 +91,34 @@ TEST(SearchIndex, writesTextAsUtf8AndEscapesWhatAScriptCannotHoldAsIs) {
     }
 }
 
+TEST(SearchIndex, jsonStringsEncodeWhateverFallsAtAnyPlaceOfAPlainRun) {
+    // Plain runs go in blocks: a character to escape or encode at every offset of a block, and
+    // texts that end right after it, must come out as unit by unit.
+    struct Case {
+        QString text;
+        QByteArray json;
+    };
+    const Case specials[] = {
+        {"\"", "\\\""},
+        {"\\", "\\\\"},
+        {"\n", "\\n"},
+        {QString(QChar(0x01)), "\\u0001"},
+        {QString(QChar(0x1F)), "\\u001f"},
+        {" ", " "},
+        {QString(QChar(0x7F)), "\x7F"},
+        {text("é"), "\xC3\xA9"},
+        {text("日"), "\xE6\x97\xA5"},
+        {text("𠮷"), "\xF0\xA0\xAE\xB7"},
+        {QString::fromUtf16(u"\u2028"), "\\u2028"},
+    };
+    for (const Case& special : specials)
+        for (int offset = 0; offset < 20; ++offset)
+            for (const char* tail : {"", "0123456789abcdefgh"}) {
+                QByteArray out;
+                appendJsonString(out, QString(offset, QLatin1Char('a')) + special.text + QLatin1String(tail));
+                EXPECT_EQ(out, '"' + QByteArray(offset, 'a') + special.json + tail + '"')
+                    << offset << ' ' << special.json.toStdString();
+            }
+}
+
 } // namespace

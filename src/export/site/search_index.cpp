@@ -1,6 +1,7 @@
 #include "export/site/search_index.h"
 
 #include "export/site/search_text.h"
+#include "settings/text_utils.h"
 
 #include <algorithm>
 #include <bit>
@@ -37,11 +38,16 @@ void appendJsonString(QByteArray& out, QStringView text) {
     const auto hex = [](unsigned digit) { return "0123456789abcdef"[digit & 0xF]; };
     *at++ = '"';
     const qsizetype size = text.size();
+    const char16_t* const units = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = units[i];
         if (c < 0x80) {
             if (c >= 0x20 && c != u'"' && c != u'\\') {
-                *at++ = char(c);
+                // Most of a text needs no escape: the run starting here is copied eight units at a
+                // time.
+                const qsizetype plain = copyAsciiRun(units + i, size - i, at, 0x20, u'"', u'\\');
+                at += plain;
+                i += plain - 1;
             } else if (c == u'"' || c == u'\\') {
                 *at++ = '\\';
                 *at++ = char(c);
@@ -62,9 +68,8 @@ void appendJsonString(QByteArray& out, QStringView text) {
         } else if (c == 0x2028 || c == 0x2029) { // line ends to a script, though not to JSON
             for (const char digit : {'\\', 'u', '2', '0', '2', c == 0x2028 ? '8' : '9'})
                 *at++ = digit;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < size &&
-                   QChar::isLowSurrogate(text[i + 1].unicode())) {
-            const char32_t code = QChar::surrogateToUcs4(c, text[++i].unicode());
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t code = QChar::surrogateToUcs4(c, units[++i]);
             *at++ = char(0xF0 | (code >> 18));
             *at++ = char(0x80 | ((code >> 12) & 0x3F));
             *at++ = char(0x80 | ((code >> 6) & 0x3F));
