@@ -161,13 +161,12 @@ qsizetype skipOrdinaryUnits(const char16_t* text, qsizetype from, qsizetype limi
 
 } // namespace
 
-TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView source) {
+TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView text) {
     TBlock* root = arena.newBlock();
     const bool panic = FConfig->panicMode();
-    // A U+0000 ends the input.
-    const qsizetype nul = source.indexOf(QChar(0));
-    const QStringView text = nul >= 0 ? source.left(nul) : source;
-    const qsizetype length = text.size();
+    // A U+0000 ends the input. The line reader meets it among the control characters it stops at, so
+    // the text is not searched for it first (a whole extra pass over a long text).
+    qsizetype length = text.size();
     // A definition without a title may still take one from the next line. Owned by the emitter.
     TLinkRef* pending = nullptr;
     const auto keep = [this, root](TLine* line, int number) {
@@ -189,11 +188,17 @@ TBlock* TMarkdownDaringFireball::readDocumentLines(TArena& arena, QStringView so
             if (c <= u'\r') { // one comparison for nearly every character
                 if (c == u'\n' || c == u'\r')
                     break;
+                if (c == 0) {
+                    length = end;
+                    break;
+                }
                 plain = plain && c != u'\t';
             } else if (c == u'<' && panic) {
                 plain = false;
             }
         }
+        if (end == pos && end == length)
+            break; // a U+0000 began the line: nothing follows the last break
         const QStringView raw = text.mid(pos, end - pos);
         pos = end;
         if (pos < length && (text[pos] == u'\n' || text[pos] == u'\r')) {

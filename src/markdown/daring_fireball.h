@@ -36,7 +36,7 @@ public:
     TConfiguration& config() const { return *FConfig; }
 
 private:
-    TBlock* readDocumentLines(TArena& arena, QStringView source);
+    TBlock* readDocumentLines(TArena& arena, QStringView text);
     // Groups root's lines into child blocks. With `out` (the top level), every finished child is written
     // to it at once and its blocks are made again for the next: the tree of the whole text never exists.
     void buildBlocks(TArena& arena, TBlock* root, bool listMode, int depth, QString* out = nullptr);

@@ -7,10 +7,51 @@
 #include "markdown/text_chars.h"
 
 #include <algorithm>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace markdown {
 
 namespace {
+
+// Units of a plain run copied at a time: 8 KB, well inside the first-level cache.
+constexpr qsizetype kCopySlice = 4096;
+// A text this long makes more output than the caches of a core hold (8 MB in UTF-16 and as much out).
+constexpr qsizetype kStreamingTextLength = 4 << 20;
+
+// The end of a run of characters that start no token: the first token start in [from, to), else to.
+// Nearly all of a text's characters pass through this loop; it is kept out of line and aligned so that
+// its speed does not change with the code that happens to be placed around it.
+[[gnu::noinline, gnu::aligned(64)]] qsizetype plainRunEnd(const char16_t* text, qsizetype from, qsizetype to,
+                                                          const CharSet& tokenStarts) {
+    while (from < to && !tokenStarts.has(QChar(text[from])))
+        ++from;
+    return from;
+}
+
+// Appends a slice of a long plain run past the caches: output that will not be read again before it
+// leaves them anyway is not first read into them line by line, which doubles the memory traffic.
+void appendStreaming(QString& out, QStringView slice) {
+#if defined(__SSE2__)
+    const qsizetype start = out.size();
+    out.resize(start + slice.size());
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + start;
+    const char16_t* from = slice.utf16();
+    qsizetype left = slice.size();
+    for (; left > 0 && (reinterpret_cast<std::uintptr_t>(to) & 15) != 0; --left)
+        *to++ = *from++;
+    for (; left >= 8; left -= 8, to += 8, from += 8)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    for (; left > 0; --left)
+        *to++ = *from++;
+    _mm_sfence(); // streamed lines are ordered before anything written later
+#else
+    out.append(slice);
+#endif
+}
 
 // One bit per stop token that a span search can wait for; stNONE (the whole text) never fails.
 uint8_t stopBit(TSpanToken stop) {
@@ -209,13 +250,23 @@ qsizetype SpanText::emitSpans(QString& out_, qsizetype start, TSpanToken stop, i
             FPath.push_back(pos);
         }
         if (!tokenStarts.has(FText.at(pos))) {
-            // A run of characters that are never tokens is copied at once; walks still mark its start
-            // and the token after it, which is all a later walk can land on.
+            // A run of characters that are never tokens is copied without going back to the outer walk;
+            // walks still mark its start and the token after it, which is all a later walk can land on.
+            // It is copied slice by slice while the slice is still in the nearest cache: a run of
+            // megabytes copied after its scan would be read from memory twice.
             qsizetype end = pos + 1;
-            while (end < FLength && !tokenStarts.has(FText.at(end)))
-                ++end;
-            out_.append(QStringView(FText).mid(pos, end - pos));
-            pos = end;
+            for (bool longRun = false;; longRun = true) {
+                const qsizetype sliceEnd = std::min(FLength, pos + kCopySlice);
+                end = plainRunEnd(FText.utf16(), end, sliceEnd, tokenStarts);
+                const QStringView slice = QStringView(FText).mid(pos, end - pos);
+                if (longRun && FLength >= kStreamingTextLength)
+                    appendStreaming(out_, slice);
+                else
+                    out_.append(slice);
+                pos = end;
+                if (end < sliceEnd || end == FLength)
+                    break;
+            }
             continue;
         }
         const TSpanToken token = classifySpanToken(pos);
