@@ -53,6 +53,13 @@ private:
         friend bool operator==(const TermKey& key, const std::u16string& term) { return equal(key, term); }
         friend bool operator==(const std::u16string& term, const TermKey& key) { return equal(key, term); }
     };
+    // Four units in one number: terms are read so rather than unit by unit (or by memcpy and
+    // memcmp of a length known only at run time, which the compiler makes loops of bytes).
+    static uint64_t fourUnits(const char16_t* units) {
+        uint64_t four;
+        std::memcpy(&four, units, sizeof four);
+        return four;
+    }
     // Of the length and the first and last four units (a short term whole): every occurrence of a
     // term is hashed, and going through all its units was a tenth of the cost of preparing a page.
     // Terms that share all three are rare in any language and only cost a comparison.
@@ -61,18 +68,27 @@ private:
         uint64_t head = 0;
         uint64_t tail = 0;
         if (length >= 4) {
-            std::memcpy(&head, term.data(), sizeof head);
-            std::memcpy(&tail, term.data() + length - 4, sizeof tail);
+            head = fourUnits(term.data());
+            tail = fourUnits(term.data() + length - 4);
         } else {
-            std::memcpy(&head, term.data(), length * sizeof(char16_t));
+            for (size_t i = 0; i < length; ++i)
+                head |= uint64_t(term[i]) << (16 * i);
         }
         uint64_t hash = (head ^ length) * 0x9e3779b97f4a7c15u;
         hash = (hash ^ (hash >> 29) ^ tail) * 0xbf58476d1ce4e5b9u;
         return static_cast<size_t>(hash ^ (hash >> 32));
     }
-    // memcmp, not char_traits<char16_t>, which compares one unit at a time.
     static bool sameUnits(std::u16string_view a, std::u16string_view b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+        const size_t length = a.size();
+        if (length != b.size())
+            return false;
+        if (length < 4)
+            return a == b;
+        // Four units at a time, the last four (which may overlap the ones before) at the end.
+        for (size_t i = 0; i + 4 < length; i += 4)
+            if (fourUnits(a.data() + i) != fourUnits(b.data() + i))
+                return false;
+        return fourUnits(a.data() + length - 4) == fourUnits(b.data() + length - 4);
     }
     struct TermHash {
         using is_transparent = void;
