@@ -104,6 +104,18 @@ TEST(SearchIndex, listsEachPageOnceUnderSortedTerms) {
     EXPECT_LT(script.indexOf("\"quote\","), script.indexOf("\"zebra\","));
 }
 
+TEST(SearchIndex, keepsTermsApartThatShareTheirLengthAndEnds) {
+    // Terms are hashed by their length and ends: the ones that share them are still told apart,
+    // within a page and across pages.
+    SearchIndex index;
+    index.add("topic-1.html", "Title", "abcdXefgh abcdYefgh abcde ab abcdXefgh");
+    index.add("topic-2.html", "Title", "abcdYefgh abcdf ba abcdZZefgh");
+    const QByteArray script = index.script();
+    for (const char* listed : {"\"abcdxefgh\",[0]", "\"abcdyefgh\",[0,1]", "\"abcde\",[0]", "\"abcdf\",[1]",
+                               "\"ab\",[0]", "\"ba\",[1]", "\"abcdzzefgh\",[1]", "\"title\",[0,1]"})
+        EXPECT_TRUE(script.contains(listed)) << listed;
+}
+
 TEST(SearchIndex, writesTextAsUtf8AndEscapesWhatAScriptCannotHoldAsIs) {
     const QString loneHalves = QString(QChar(0xD800)) + "x" + QChar(0xDC00) + QChar(0xD800);
     struct Case {
@@ -166,6 +178,8 @@ TEST(HtmlToPlainText, textRunsEndWhereverTheMarkupFallsInThem) {
         {"\t", " "},
         {" <em>x</em>y", " xy"},
         {"<br>", " "},
+        {"<a href=\"#doc1\" title=\"a b\">l</a>", "l"},
+        {"<P CLASS=x>", " "},
         {"<!-- c -->", " "},
         {"<script>a b</script>", " "},
         {"&amp;", "&"},

@@ -464,18 +464,21 @@ QString htmlToPlainText(const QString& html) {
             pendingSpace = out != start;
             ++i;
         } else if (c == u'<') {
-            const qsizetype close = std::find(units + i, units + size, u'>') - units;
-            if (close == size) {
+            // The name first, then the end of the tag: most tags end right after their name
+            // ("<p>", "</em>"), and the others are searched from there by Qt's vector search.
+            qsizetype nameStart = i + 1;
+            if (nameStart < size && units[nameStart] == u'/')
+                ++nameStart;
+            qsizetype nameEnd = nameStart;
+            while (nameEnd < size && QChar::isLetterOrNumber(units[nameEnd]))
+                ++nameEnd;
+            const qsizetype close =
+                nameEnd < size && units[nameEnd] == u'>' ? nameEnd : source.indexOf(u'>', nameEnd);
+            if (close < 0) {
                 for (; i < size; ++i)
                     put(units[i]);
                 break;
             }
-            qsizetype nameStart = i + 1;
-            if (nameStart < close && units[nameStart] == u'/')
-                ++nameStart;
-            qsizetype nameEnd = nameStart;
-            while (nameEnd < close && QChar::isLetterOrNumber(units[nameEnd]))
-                ++nameEnd;
             const uint64_t name =
                 packedName(std::u16string_view(units + nameStart, static_cast<size_t>(nameEnd - nameStart)));
             if (units[i + 1] != u'/' && (name == packedName(u"script") || name == packedName(u"style"))) {
