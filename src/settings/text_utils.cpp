@@ -1,12 +1,11 @@
 #include "settings/text_utils.h"
 
+#include "settings/ascii_run.h"
+
 #include <QFile>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 QString ifThenStr(bool condition, const QString& whenTrue, const QString& whenFalse) {
     return condition ? whenTrue : whenFalse;
@@ -58,34 +57,6 @@ void replaceAll(QString& text, const QString& before, const QString& after) {
     text = std::move(result);
 }
 
-qsizetype copyAsciiRun(const char16_t* in, qsizetype size, char* out, char16_t lowest, char16_t stop,
-                       char16_t otherStop) {
-    qsizetype done = 0;
-#if defined(__SSE2__)
-    const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i below = _mm_set1_epi16(static_cast<short>(lowest));
-    const __m128i stops = _mm_set1_epi16(static_cast<short>(stop));
-    const __m128i otherStops = _mm_set1_epi16(static_cast<short>(otherStop));
-    const __m128i zero = _mm_setzero_si128();
-    for (; done + 8 <= size; done += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
-        // A signed comparison is right for the units that pass the ASCII test.
-        const __m128i stopped =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, stops), _mm_cmpeq_epi16(units, otherStops)),
-                         _mm_cmplt_epi16(units, below));
-        const __m128i plain =
-            _mm_andnot_si128(stopped, _mm_cmpeq_epi16(_mm_and_si128(units, nonAscii), zero));
-        if (_mm_movemask_epi8(plain) != 0xFFFF)
-            break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(units, units));
-    }
-#endif
-    for (; done < size && in[done] < 0x80 && in[done] >= lowest && in[done] != stop && in[done] != otherStop;
-         ++done)
-        out[done] = static_cast<char>(in[done]);
-    return done;
-}
-
 bool appendUtf8Breaks(QByteArray& bytes, QStringView text) {
     const qsizetype size = text.size();
     const qsizetype start = bytes.size();
@@ -94,7 +65,7 @@ bool appendUtf8Breaks(QByteArray& bytes, QStringView text) {
     const char16_t* in = text.utf16();
     bool endsWithBreak = false;
     for (qsizetype i = 0; i < size; ++i) {
-        if (const qsizetype plain = copyAsciiRun(in + i, size - i, out, 0, u'\r', u'\n'); plain > 0) {
+        if (const qsizetype plain = copyAsciiRun<0, u'\r', u'\n'>(in + i, size - i, out); plain > 0) {
             out += plain;
             i += plain;
             endsWithBreak = false;

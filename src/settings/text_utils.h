@@ -23,12 +23,6 @@ std::vector<qsizetype> findAll(QStringView text, QStringView what);
 // text is not searched again), in one pass and one allocation however many occurrences there are.
 void replaceAll(QString& text, const QString& before, const QString& after);
 
-// The number of units at the start of in[0, size) that are ASCII, not below lowest and neither stop
-// nor otherStop, copied to out as bytes. Most of any page is such text: it goes eight units at a
-// time.
-qsizetype copyAsciiRun(const char16_t* in, qsizetype size, char* out, char16_t lowest, char16_t stop,
-                       char16_t otherStop);
-
 // Appends the text to bytes as UTF-8 with every line break (CR LF, CR, or LF) written as CR LF, in
 // one pass. With endLine a CR LF always follows; without it one follows only a text that does not
 // end with a break (an empty text adds nothing).

@@ -1,7 +1,7 @@
 #include "export/site/search_index.h"
 
 #include "export/site/search_text.h"
-#include "settings/text_utils.h"
+#include "settings/ascii_run.h"
 
 #include <algorithm>
 #include <bit>
@@ -45,7 +45,7 @@ void appendJsonString(QByteArray& out, QStringView text) {
             if (c >= 0x20 && c != u'"' && c != u'\\') {
                 // Most of a text needs no escape: the run starting here is copied eight units at a
                 // time.
-                const qsizetype plain = copyAsciiRun(units + i, size - i, at, 0x20, u'"', u'\\');
+                const qsizetype plain = copyAsciiRun<0x20, u'"', u'\\'>(units + i, size - i, at);
                 at += plain;
                 i += plain - 1;
             } else if (c == u'"' || c == u'\\') {
