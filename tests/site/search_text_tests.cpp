@@ -31,6 +31,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, FoldForSearch,
                                            // kana keep their voicing marks: が is not か
                                            FoldCase{"がガ", "がガ"}));
 
+TEST(SearchFolding, foldsAsciiRunsAtAnyPlaceAndAfterAFoldThatGrowsTheText) {
+    // ASCII goes in blocks: the letters next to A-Z, a character that is not ASCII at every offset
+    // of a block, and a fold to two units ("ß") before a long run, which then outgrows the text.
+    const QString ascii = QStringLiteral("@AZ[`az{09 Hello WORLD_mixed-Case! END");
+    const QString lower = QStringLiteral("@az[`az{09 hello world_mixed-case! end");
+    for (int offset = 0; offset < 20; ++offset) {
+        EXPECT_EQ(foldForSearch(QString(offset, QLatin1Char('Q')) + text("É") + ascii),
+                  QString(offset, QLatin1Char('q')) + "e" + lower);
+        EXPECT_EQ(foldForSearch(text("ßß") + QString(offset, QLatin1Char('Q')) + text("ß") + ascii),
+                  "ssss" + QString(offset, QLatin1Char('q')) + "ss" + lower);
+    }
+}
+
 QStringList terms(const QString& folded) {
     QStringList list;
     for (const QStringView term : searchTerms(folded))
@@ -46,6 +59,25 @@ TEST(SearchTerms, splitsWordsAndPairsUpChineseAndJapanese) {
     EXPECT_EQ(terms(QString(100, QLatin1Char('a'))).first().size(), maxTermLength);
     EXPECT_EQ(terms(text("𠮷野家")), QStringList({"𠮷野", "野家", "家"})); // a character beyond 16 bits
     EXPECT_TRUE(terms(text(" ,.;")).isEmpty());
+}
+
+TEST(SearchTerms, asciiWordsEndWhereverTheirEndFallsInABlock) {
+    // Words of ASCII are measured in blocks: what ends a word, and what does not, at every offset.
+    const QString joining[] = {"Z", "z", "A", "0", "9", text("é")};
+    const QString splitting[] = {"@", "[", "`", "{", "/", ":", "_", " ", text("日")};
+    for (int offset = 1; offset < 20; ++offset) {
+        const QString head = QString(offset, QLatin1Char('a'));
+        for (const QString& unit : joining)
+            EXPECT_EQ(terms(head + unit + "bcdefghijk lm"), QStringList({head + unit + "bcdefghijk", "lm"}))
+                << offset << ' ' << unit.toStdString();
+        for (const QString& unit : splitting) {
+            QStringList expected = {head};
+            if (unit == text("日"))
+                expected << unit;
+            EXPECT_EQ(terms(head + unit + "bcdefghijk"), expected + QStringList{"bcdefghijk"})
+                << offset << ' ' << unit.toStdString();
+        }
+    }
 }
 
 TEST(HtmlToPlainText, keepsTheWordsApartAndDecodesEntities) {
@@ -119,6 +151,39 @@ TEST(SearchIndex, jsonStringsEncodeWhateverFallsAtAnyPlaceOfAPlainRun) {
                 EXPECT_EQ(out, '"' + QByteArray(offset, 'a') + special.json + tail + '"')
                     << offset << ' ' << special.json.toStdString();
             }
+}
+
+TEST(HtmlToPlainText, textRunsEndWhereverTheMarkupFallsInThem) {
+    // Text between tags goes in blocks: markup, white space and other characters at every offset
+    // of a block, and texts that end right after them, must come out as character by character.
+    struct Case {
+        QString html;
+        QString text;
+    };
+    const Case specials[] = {
+        {"  ", " "},
+        {" \n ", " "},
+        {"\t", " "},
+        {" <em>x</em>y", " xy"},
+        {"<br>", " "},
+        {"<!-- c -->", " "},
+        {"<script>a b</script>", " "},
+        {"&amp;", "&"},
+        {" &lt;", " <"},
+        {"&", "&"},
+        {text("é日 "), text("é日 ")},
+        {QString::fromUtf16(u"\u3000"), " "},
+        {"\x7F", "\x7F"},
+    };
+    for (const Case& special : specials)
+        for (int offset = 1; offset < 20; ++offset) {
+            const QString head = QString(offset, QLatin1Char('a'));
+            EXPECT_EQ(htmlToPlainText("<p>" + head + special.html + "word and words</p>"),
+                      head + special.text + "word and words")
+                << offset << ' ' << special.html.toStdString();
+            EXPECT_EQ(htmlToPlainText("<p>" + head + special.html), (head + special.text).trimmed())
+                << offset << ' ' << special.html.toStdString();
+        }
 }
 
 } // namespace

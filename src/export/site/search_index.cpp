@@ -115,7 +115,7 @@ SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& t
         for (; seen[slot] >= 0; slot = (slot + 1) & (tableSize - 1)) {
             const Term& known = page.terms[static_cast<size_t>(seen[slot])];
             if (known.hash == hash &&
-                std::u16string_view(folded + known.start, static_cast<size_t>(known.length)) == text)
+                sameUnits(std::u16string_view(folded + known.start, static_cast<size_t>(known.length)), text))
                 break;
         }
         if (seen[slot] >= 0)

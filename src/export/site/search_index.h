@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,15 +47,32 @@ private:
     struct TermKey {
         std::u16string_view text;
         size_t hash;
-        friend bool operator==(const TermKey& key, const std::u16string& term) { return key.text == term; }
-        friend bool operator==(const std::u16string& term, const TermKey& key) { return key.text == term; }
+        static bool equal(const TermKey& key, const std::u16string& term) {
+            return sameUnits(key.text, term);
+        }
+        friend bool operator==(const TermKey& key, const std::u16string& term) { return equal(key, term); }
+        friend bool operator==(const std::u16string& term, const TermKey& key) { return equal(key, term); }
     };
-    // Quick for the short words that are most terms; the map's prime bucket counts use every bit.
+    // Of the length and the first and last four units (a short term whole): every occurrence of a
+    // term is hashed, and going through all its units was a tenth of the cost of preparing a page.
+    // Terms that share all three are rare in any language and only cost a comparison.
     static size_t hashOf(std::u16string_view term) {
-        uint64_t hash = 0xcbf29ce484222325u;
-        for (const char16_t unit : term)
-            hash = (hash ^ unit) * 0x100000001b3u;
+        const size_t length = term.size();
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        if (length >= 4) {
+            std::memcpy(&head, term.data(), sizeof head);
+            std::memcpy(&tail, term.data() + length - 4, sizeof tail);
+        } else {
+            std::memcpy(&head, term.data(), length * sizeof(char16_t));
+        }
+        uint64_t hash = (head ^ length) * 0x9e3779b97f4a7c15u;
+        hash = (hash ^ (hash >> 29) ^ tail) * 0xbf58476d1ce4e5b9u;
         return static_cast<size_t>(hash ^ (hash >> 32));
+    }
+    // memcmp, not char_traits<char16_t>, which compares one unit at a time.
+    static bool sameUnits(std::u16string_view a, std::u16string_view b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
     }
     struct TermHash {
         using is_transparent = void;

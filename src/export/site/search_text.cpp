@@ -3,8 +3,12 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -72,6 +76,30 @@ bool isAsciiWordCharacter(char16_t unit) {
     return asciiWordCharacters[unit];
 }
 
+// The length of the word of ASCII letters and digits at the start of in[0, size). Most words are
+// such: they are measured eight units at a time.
+qsizetype asciiWordLength(const char16_t* in, qsizetype size) {
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    for (; done + 8 <= size; done += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        // Setting the bit of lower case makes a letter of either case lower case, and takes nothing
+        // else into a..z.
+        const __m128i lower = _mm_or_si128(units, _mm_set1_epi16(u'a' - u'A'));
+        const __m128i letters = _mm_and_si128(_mm_cmpgt_epi16(lower, _mm_set1_epi16(u'a' - 1)),
+                                              _mm_cmplt_epi16(lower, _mm_set1_epi16(u'z' + 1)));
+        const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'0' - 1)),
+                                             _mm_cmplt_epi16(units, _mm_set1_epi16(u'9' + 1)));
+        const unsigned word = unsigned(_mm_movemask_epi8(_mm_or_si128(letters, digits)));
+        if (word != 0xFFFF)
+            return done + std::countr_one(word) / 2;
+    }
+#endif
+    while (done < size && in[done] < 0x80 && isAsciiWordCharacter(in[done]))
+        ++done;
+    return done;
+}
+
 // Beyond ASCII, which searchTerms tells apart itself.
 bool isWordCharacter(char32_t c) {
     return QChar::isLetterOrNumber(c) || QChar::isMark(c);
@@ -84,6 +112,35 @@ void appendCodePoint(QString& out, char32_t c) {
     } else {
         out += QChar(static_cast<char16_t>(c));
     }
+}
+
+char16_t lowerAscii(char16_t unit) {
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
+// The number of units at the start of in[0, size) that are ASCII, written to out in lower case.
+// Latin text is mostly such runs: they go eight units at a time, a tenth of the instructions of one
+// at a time.
+qsizetype lowerAsciiRun(const char16_t* in, qsizetype size, char16_t* out) {
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i beforeA = _mm_set1_epi16(u'A' - 1);
+    const __m128i afterZ = _mm_set1_epi16(u'Z' + 1);
+    const __m128i toLower = _mm_set1_epi16(u'a' - u'A');
+    const __m128i zero = _mm_setzero_si128();
+    for (; done + 8 <= size; done += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, nonAscii), zero)) != 0xFFFF)
+            break;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(units, beforeA), _mm_cmplt_epi16(units, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done),
+                         _mm_add_epi16(units, _mm_and_si128(upper, toLower)));
+    }
+#endif
+    for (; done < size && in[done] < 0x80; ++done)
+        out[done] = lowerAscii(in[done]);
+    return done;
 }
 
 // The folded form of one character by the whole rule: decomposed, accents dropped, recomposed,
@@ -142,17 +199,21 @@ QString foldForSearch(const QString& text) {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         // Runs of ASCII, most of a Latin text, only go to lower case.
-        for (char16_t unit; i < size && (unit = in[i]) < 0x80 && length < folded.size(); ++i)
-            out[length++] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
-        if (i == size)
-            break;
+        if (in[i] < 0x80) {
+            const qsizetype ascii =
+                lowerAsciiRun(in + i, std::min(size - i, folded.size() - length), out + length);
+            i += ascii;
+            length += ascii;
+            if (i == size)
+                break;
+        }
         char32_t c = in[i];
         if (QChar::isHighSurrogate(in[i]) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
             c = QChar::surrogateToUcs4(in[i], in[i + 1]);
             ++i;
         }
         if (c < 0x80) {
-            put(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : char16_t(c));
+            put(lowerAscii(char16_t(c)));
             continue;
         }
         if (c < 0x10000) {
@@ -204,9 +265,7 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
                     endRun(at);
                 if (wordStart < 0)
                     wordStart = at;
-                do
-                    ++at;
-                while (at < size && units[at] < 0x80 && isAsciiWordCharacter(units[at]));
+                at += asciiWordLength(units + at, size - at);
             } else {
                 endWord(at);
                 if (!run.empty())
@@ -283,6 +342,59 @@ bool isInlineTag(uint64_t name) {
     }
 }
 
+// Visible ASCII that stands for itself in HTML: most of a page's text.
+constexpr auto plainTextUnits = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t c = u'!'; c < 0x7F; ++c)
+        table[c] = c != u'<' && c != u'&';
+    return table;
+}();
+
+bool isPlainText(char16_t c) {
+    return c < 0x80 && plainTextUnits[c];
+}
+
+// QChar::isSpace, which asks a table beyond ASCII: no white space is beyond U+3000, where Chinese and
+// Japanese text is, and only two are below U+1680.
+bool isSpace(char16_t c) {
+    if (c < 0x80)
+        return c == u' ' || (c >= u'\t' && c <= u'\r');
+    return c == 0x85 || c == 0xA0 || (c >= 0x1680 && c <= 0x3000 && QChar::isSpace(c));
+}
+
+// The length of the run at the start of in[0, size) (which starts with plain text) that is plain
+// text and single spaces between it, copied to out: such a run is its own plain text. Eight units
+// at a time, so the words of a paragraph between two tags go as one run.
+qsizetype copyTextRun(const char16_t* in, qsizetype size, char16_t* out) {
+    qsizetype done = 0;
+#if defined(__SSE2__)
+    const auto plainUnits = [](__m128i units) {
+        const __m128i visible = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u' ')),
+                                              _mm_cmplt_epi16(units, _mm_set1_epi16(0x7F)));
+        const __m128i markup = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'<')),
+                                            _mm_cmpeq_epi16(units, _mm_set1_epi16(u'&')));
+        return _mm_andnot_si128(markup, visible);
+    };
+    // Each unit of a block plain, or a space before a plain one; one unit more is read for that.
+    for (; done + 9 <= size; done += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 1));
+        const __m128i spaceBeforePlain =
+            _mm_and_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')), plainUnits(next));
+        const unsigned run = unsigned(_mm_movemask_epi8(_mm_or_si128(plainUnits(units), spaceBeforePlain)));
+        // The whole block is written (out has room for all of in); only the run's units count.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), units);
+        if (run != 0xFFFF)
+            return done + std::countr_one(run) / 2;
+    }
+#endif
+    for (; done < size &&
+           (isPlainText(in[done]) || (in[done] == u' ' && done + 1 < size && isPlainText(in[done + 1])));
+         ++done)
+        out[done] = in[done];
+    return done;
+}
+
 // The character an entity at text[start] ("&...;") stands for (0 when it is not one we know),
 // and its length.
 char32_t decodeEntity(QStringView text, qsizetype start, qsizetype& length) {
@@ -326,7 +438,7 @@ QString htmlToPlainText(const QString& html) {
     bool pendingSpace = false;
     // Runs of white space become one space, and none at the start.
     const auto put = [&](char16_t c) {
-        if (QChar::isSpace(c)) {
+        if (isSpace(c)) {
             pendingSpace = out != start;
             return;
         }
@@ -338,24 +450,16 @@ QString htmlToPlainText(const QString& html) {
     const QStringView source(html);
     const qsizetype size = source.size();
     const char16_t* const units = source.utf16();
-    // Most of a page is visible ASCII between tags: copied in runs, without the checks of put.
-    static constexpr auto plain = [] {
-        std::array<bool, 0x80> table{};
-        for (char16_t c = u'!'; c < 0x7F; ++c)
-            table[c] = c != u'<' && c != u'&';
-        return table;
-    }();
-    const auto isPlain = [](char16_t c) { return c < 0x80 && plain[c]; };
     qsizetype i = 0;
     while (i < size) {
         const char16_t c = units[i];
-        if (isPlain(c)) {
+        if (isPlainText(c)) {
             if (pendingSpace)
                 *out++ = u' ';
             pendingSpace = false;
-            do
-                *out++ = units[i++];
-            while (i < size && isPlain(units[i]));
+            const qsizetype copied = copyTextRun(units + i, size - i, out);
+            i += copied;
+            out += copied;
         } else if (c == u' ' || c == u'\n') {
             pendingSpace = out != start;
             ++i;
