@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using markdown::TMarkdownProcessor;
@@ -82,6 +84,28 @@ TEST(MarkdownProcessorTest, deepNesting_convertsWithoutCrash) {
     for (int i = 0; i < 100; ++i)
         lists += QString(4 * i, QChar(u' ')) + QStringLiteral("* x\n");
     EXPECT_EQ(processor.process(lists).count(u"<ul>"), markdown::kMaxBlockNesting);
+}
+
+TEST(MarkdownProcessorTest, hugeText_copiesLongPlainRunsWhole) {
+    // Texts of several million characters take another copying path for long runs of plain text; odd
+    // lengths put the runs at every alignment, and a pattern of thirteen letters shows any shift.
+    const auto run = [](qsizetype length, char16_t from) {
+        QString text(length, Qt::Uninitialized);
+        for (qsizetype i = 0; i < length; ++i)
+            text[i] = QChar(char16_t(from + i % 13));
+        return text;
+    };
+    const QString first = run(5'000'001, u'a');
+    const QString second = run(3'000'003, u'\u00e0');
+    const QString third = run(1'000'000, u'n');
+    markdown::TMarkdownDaringFireball processor;
+    const QString html = processor.process(QStringLiteral("x") + first + QStringLiteral("*y*") + second +
+                                           QStringLiteral("\n\n") + third);
+    const QString expected = QStringLiteral("<p>x") + first + QStringLiteral("<em>y</em>") + second +
+                             QStringLiteral("</p>\n<p>") + third + QStringLiteral("</p>\n");
+    // The place of the first difference, not ten million characters of both.
+    ASSERT_EQ(html.size(), expected.size());
+    EXPECT_EQ(std::mismatch(html.begin(), html.end(), expected.begin()).first - html.begin(), html.size());
 }
 
 TEST(MarkdownProcessorTest, panicMode_escapesEveryLessThanSign) {
