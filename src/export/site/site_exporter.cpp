@@ -252,7 +252,9 @@ void SiteExporter::prepareContext() {
     FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
     FContext.labelsHtml = FContext.labels.escaped();
     FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
+    FContext.topicHead = SitePage(FContext).headAround(SitePage::Kind::Topic);
     FContext.topicHeader = SitePage(FContext).headerAround(SitePage::Kind::Topic);
+    FContext.footer = SitePage(FContext).footer();
 }
 
 void SiteExporter::doRenderDocsLevelStart(int iddb) {

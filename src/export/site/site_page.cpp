@@ -124,35 +124,18 @@ const QString& SitePage::titleHtml(int node) const {
 }
 
 QString SitePage::begin(Kind kind, const QString& file, int current) const {
-    const SiteLanguage& lang = language();
     const QString pageTitle =
         kind == Kind::LanguageHome ? FContext.projectTitle
         : kind == Kind::Search     ? FContext.labels.search + QStringLiteral(" - ") + FContext.projectTitle
         : kind == Kind::Print      ? FContext.projectTitle
                                    : title(current) + QStringLiteral(" - ") + FContext.projectTitle;
+    // Topic pages share their language's head but for their title, and its header but for their
+    // own name.
+    const bool topic = kind == Kind::Topic && !FContext.topicHead.isEmpty();
     QString html;
     html.reserve(4096);
-    html += QStringLiteral("<!DOCTYPE html>\n<html") + attribute("lang", lang.code) +
-            attribute("dir", lang.rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")) +
-            QStringLiteral(">\n<head>\n<meta charset=\"utf-8\">\n"
-                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                           "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
-            QLatin1String(siteContentSecurityPolicy) + QStringLiteral("\">\n<meta name=\"color-scheme\"") +
-            attribute("content", FContext.colorScheme) + QStringLiteral(">\n<meta name=\"generator\"") +
-            attribute("content", productName()) + QStringLiteral(">\n<title>") + escapeHtml(pageTitle) +
-            QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"../assets/site.css\">\n");
-    if (kind == Kind::Search)
-        html += QStringLiteral("<script src=\"search-index.js\" defer></script>\n"
-                               "<script src=\"../assets/search.js\" defer></script>\n");
-    if (kind != Kind::Print)
-        html += QStringLiteral("<script src=\"toc.js\" defer></script>\n");
-    html += QStringLiteral("<script src=\"../assets/site.js\" defer></script>\n</head>\n<body>\n"
-                           "<a class=\"skip-link\" href=\"#main\">") +
-            FContext.labelsHtml.skipToContent + QStringLiteral("</a>\n");
-    // Topic pages share their language's header but for their own name.
-    html +=
-        (kind == Kind::Topic && !FContext.topicHeader.isEmpty() ? FContext.topicHeader : headerAround(kind))
-            .join(escapeHtml(file));
+    html += (topic ? FContext.topicHead : headAround(kind)).join(escapeHtml(pageTitle));
+    html += (topic ? FContext.topicHeader : headerAround(kind)).join(escapeHtml(file));
     html += QStringLiteral("<div class=\"page\">\n");
     if (kind != Kind::Print)
         html += sidebar(current);
@@ -166,8 +149,34 @@ QString SitePage::end(Kind kind, int current) const {
     QString html;
     if (kind == Kind::Topic || kind == Kind::LanguageHome)
         html += pager(current);
-    html += QStringLiteral("</main>\n</div>\n") + footer() + QStringLiteral("</body>\n</html>\n");
+    html += QStringLiteral("</main>\n</div>\n") + (FContext.footer.isEmpty() ? footer() : FContext.footer) +
+            QStringLiteral("</body>\n</html>\n");
     return html;
+}
+
+QStringList SitePage::headAround(Kind kind) const {
+    const SiteLanguage& lang = language();
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html") + attribute("lang", lang.code) +
+        attribute("dir", lang.rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")) +
+        QStringLiteral(">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
+        QLatin1String(siteContentSecurityPolicy) + QStringLiteral("\">\n<meta name=\"color-scheme\"") +
+        attribute("content", FContext.colorScheme) + QStringLiteral(">\n<meta name=\"generator\"") +
+        attribute("content", productName()) + QStringLiteral(">\n<title>");
+    QStringList pieces{html};
+    html = QStringLiteral("</title>\n<link rel=\"stylesheet\" href=\"../assets/site.css\">\n");
+    if (kind == Kind::Search)
+        html += QStringLiteral("<script src=\"search-index.js\" defer></script>\n"
+                               "<script src=\"../assets/search.js\" defer></script>\n");
+    if (kind != Kind::Print)
+        html += QStringLiteral("<script src=\"toc.js\" defer></script>\n");
+    html += QStringLiteral("<script src=\"../assets/site.js\" defer></script>\n</head>\n<body>\n"
+                           "<a class=\"skip-link\" href=\"#main\">") +
+            FContext.labelsHtml.skipToContent + QStringLiteral("</a>\n");
+    pieces << html;
+    return pieces;
 }
 
 QStringList SitePage::headerAround(Kind kind) const {

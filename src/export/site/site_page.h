@@ -45,8 +45,11 @@ struct SiteContext {
     bool languageSwitcher = true;
     SiteLabels labels;
     SiteLabels labelsHtml; // escaped once for the many pages that show them
-    // A topic page's header (SitePage::headerAround), made once for the many pages that share it.
+    // A topic page's head and header (SitePage::headAround, headerAround) and every page's footer,
+    // made once for the many pages that share them.
+    QStringList topicHead;
     QStringList topicHeader;
+    QString footer;
 };
 
 // The head's security policy: nothing but the site's own script files run, no inline script or
@@ -78,9 +81,15 @@ public:
     const QString& title(int node) const;
     const QString& titleHtml(int node) const;
 
+    // The footer of every page of the language.
+    QString footer() const;
+
     // The site's top page: chooses the reader's language or lists them all.
     static QString languageChoice(const SiteContext& source);
 
+    // The start of a page of a kind up to its header, cut where the page's title goes: joined by
+    // the title (escaped), it is the document's head and the start of its body.
+    QStringList headAround(Kind kind) const;
     // The page header of a kind, cut where the page's name goes (its language switcher leads to the
     // same page in every language): joined by the page's name (escaped), it is the header.
     QStringList headerAround(Kind kind) const;
@@ -89,7 +98,6 @@ private:
     QString sidebar(int current) const;
     QString breadcrumbs(int current) const;
     QString pager(int current) const;
-    QString footer() const;
     const SiteLanguage& language() const;
 
     const SiteContext& FContext;
