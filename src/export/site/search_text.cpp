@@ -76,29 +76,24 @@ bool isAsciiWordCharacter(char16_t unit) {
     return asciiWordCharacters[unit];
 }
 
-// The length of the word of ASCII letters and digits at the start of in[0, size). Most words are
-// such: they are measured eight units at a time.
-qsizetype asciiWordLength(const char16_t* in, qsizetype size) {
-    qsizetype done = 0;
 #if defined(__SSE2__)
-    for (; done + 8 <= size; done += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
-        // Setting the bit of lower case makes a letter of either case lower case, and takes nothing
-        // else into a..z.
-        const __m128i lower = _mm_or_si128(units, _mm_set1_epi16(u'a' - u'A'));
-        const __m128i letters = _mm_and_si128(_mm_cmpgt_epi16(lower, _mm_set1_epi16(u'a' - 1)),
-                                              _mm_cmplt_epi16(lower, _mm_set1_epi16(u'z' + 1)));
-        const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'0' - 1)),
-                                             _mm_cmplt_epi16(units, _mm_set1_epi16(u'9' + 1)));
-        const unsigned word = unsigned(_mm_movemask_epi8(_mm_or_si128(letters, digits)));
-        if (word != 0xFFFF)
-            return done + std::countr_one(word) / 2;
-    }
-#endif
-    while (done < size && in[done] < 0x80 && isAsciiWordCharacter(in[done]))
-        ++done;
-    return done;
+// Bit k set when in[k] of the eight units at in is an ASCII letter or digit; -1 when one of them is
+// not ASCII.
+int asciiWordBits(const char16_t* in) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                          _mm_setzero_si128())) != 0xFFFF)
+        return -1;
+    // Setting the bit of lower case makes a letter of either case lower case, and takes nothing
+    // else into a..z.
+    const __m128i lower = _mm_or_si128(units, _mm_set1_epi16(u'a' - u'A'));
+    const __m128i letters = _mm_and_si128(_mm_cmpgt_epi16(lower, _mm_set1_epi16(u'a' - 1)),
+                                          _mm_cmplt_epi16(lower, _mm_set1_epi16(u'z' + 1)));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'0' - 1)),
+                                         _mm_cmplt_epi16(units, _mm_set1_epi16(u'9' + 1)));
+    return _mm_movemask_epi8(_mm_packs_epi16(_mm_or_si128(letters, digits), _mm_setzero_si128()));
 }
+#endif
 
 // Beyond ASCII, which searchTerms tells apart itself.
 bool isWordCharacter(char32_t c) {
@@ -257,15 +252,36 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
     const char16_t* const units = text.utf16();
     const qsizetype size = text.size();
     for (qsizetype at = 0; at < size;) {
+#if defined(__SSE2__)
+        // Most folded text is ASCII: eight units at a time, words start and end only where a
+        // letter or digit follows something else or the other way round.
+        if (const int word = at + 8 <= size ? asciiWordBits(units + at) : -1; word >= 0) {
+            if (!run.empty())
+                endRun(at);
+            for (unsigned changes = unsigned(word ^ (word << 1 | (wordStart >= 0 ? 1 : 0))) & 0xFF;
+                 changes != 0; changes &= changes - 1) {
+                const int k = std::countr_zero(changes);
+                if (word >> k & 1)
+                    wordStart = at + k;
+                else
+                    endWord(at + k);
+            }
+            at += 8;
+            continue;
+        }
+#endif
         const char16_t unit = units[at];
-        // Most folded text is ASCII: words of letters and digits between anything else.
+        // Near the end, and among other characters: words of ASCII letters and digits between
+        // anything else.
         if (unit < 0x80) {
             if (isAsciiWordCharacter(unit)) {
                 if (!run.empty())
                     endRun(at);
                 if (wordStart < 0)
                     wordStart = at;
-                at += asciiWordLength(units + at, size - at);
+                do
+                    ++at;
+                while (at < size && units[at] < 0x80 && isAsciiWordCharacter(units[at]));
             } else {
                 endWord(at);
                 if (!run.empty())
