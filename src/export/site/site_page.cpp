@@ -124,17 +124,19 @@ const QString& SitePage::titleHtml(int node) const {
 }
 
 QString SitePage::begin(Kind kind, const QString& file, int current) const {
-    const QString pageTitle =
-        kind == Kind::LanguageHome ? FContext.projectTitle
-        : kind == Kind::Search     ? FContext.labels.search + QStringLiteral(" - ") + FContext.projectTitle
-        : kind == Kind::Print      ? FContext.projectTitle
-                                   : title(current) + QStringLiteral(" - ") + FContext.projectTitle;
+    // Of the texts escaped once for every page.
+    const QString pageTitleHtml =
+        kind == Kind::LanguageHome ? FContext.projectTitleHtml
+        : kind == Kind::Search
+            ? FContext.labelsHtml.search + QStringLiteral(" - ") + FContext.projectTitleHtml
+        : kind == Kind::Print ? FContext.projectTitleHtml
+                              : titleHtml(current) + QStringLiteral(" - ") + FContext.projectTitleHtml;
     // Topic pages share their language's head but for their title, and its header but for their
     // own name.
     const bool topic = kind == Kind::Topic && !FContext.topicHead.isEmpty();
     QString html;
     html.reserve(4096);
-    html += (topic ? FContext.topicHead : headAround(kind)).join(escapeHtml(pageTitle));
+    html += (topic ? FContext.topicHead : headAround(kind)).join(pageTitleHtml);
     html += (topic ? FContext.topicHeader : headerAround(kind)).join(escapeHtml(file));
     html += QStringLiteral("<div class=\"page\">\n");
     if (kind != Kind::Print)
