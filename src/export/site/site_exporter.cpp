@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLocale>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <fcntl.h>
 #include <sys/uio.h>
@@ -97,8 +98,16 @@ SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, 
     needCreateImagesFolder = true;
 }
 
+namespace {
+
+// A topic's page is named by its id between these.
+constexpr char topicFilePrefix[] = "topic-";
+constexpr char topicFileSuffix[] = ".html";
+
+} // namespace
+
 QString SiteExporter::topicFileName(int id) {
-    return QStringLiteral("topic-") + QString::number(id) + QStringLiteral(".html");
+    return QLatin1String(topicFilePrefix) + QString::number(id) + QLatin1String(topicFileSuffix);
 }
 
 void SiteExporter::prepareLanguages() {
@@ -283,7 +292,11 @@ void SiteExporter::appendLinkedBody(QByteArray& out, const QByteArray& body) con
         // grow again on most pages.
         out.append(text.sliced(done, at - done));
         out.append("href=\"");
-        out.append(topicFileName(id).toLatin1());
+        out.append(topicFilePrefix);
+        // The id in digits as the page's name has it, without a string per link.
+        char number[16];
+        out.append(number, std::to_chars(number, number + sizeof number, id).ptr - number);
+        out.append(topicFileSuffix);
         out.append('"');
         done = end + 1;
     }
