@@ -116,6 +116,25 @@ TEST(SearchIndex, keepsTermsApartThatShareTheirLengthAndEnds) {
         EXPECT_TRUE(script.contains(listed)) << listed;
 }
 
+TEST(SearchIndex, keepsEveryTermOfALargeIndexWithItsPages) {
+    // Thousands of terms: the term table grows several times while pages are added.
+    SearchIndex index;
+    QStringList all;
+    for (int page = 0; page < 40; ++page) {
+        QStringList words{"shared"};
+        for (int word = 0; word < 100; ++word)
+            words << QStringLiteral("w%1").arg(page * 100 + word) << QStringLiteral("x%1").arg(word);
+        index.add(QStringLiteral("topic-%1.html").arg(page), "Title", words.join(' '));
+        all << QString::number(page);
+    }
+    const QByteArray script = index.script();
+    for (const QString& listed :
+         {QStringLiteral("\"w0\",[0]"), QStringLiteral("\"w3999\",[39]"), QStringLiteral("\"w1234\",[12]"),
+          "\"x7\",[" + all.join(',') + ']', "\"shared\",[" + all.join(',') + ']'})
+        EXPECT_TRUE(script.contains(listed.toUtf8())) << listed.toStdString();
+    EXPECT_EQ(script.count("],\n\"w"), 4000);
+}
+
 TEST(SearchIndex, writesTextAsUtf8AndEscapesWhatAScriptCannotHoldAsIs) {
     const QString loneHalves = QString(QChar(0xD800)) + "x" + QChar(0xDC00) + QChar(0xD800);
     struct Case {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The lower half of a slot of the term table: the term's index plus one.
+constexpr uint64_t slotIndexBits = 0xFFFFFFFFu;
+
 // At most the bytes appendJsonString writes for text (exactly, but for characters beyond 16 bits
 // and lone surrogates), for a string without room made for it.
 qsizetype jsonStringSize(QStringView text) {
@@ -128,26 +131,54 @@ SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& t
 
 void SearchIndex::add(Page page) {
     const int number = static_cast<int>(FEntries.size());
-    for (const Term& term : page.terms) {
-        const TermKey key{std::u16string_view(QStringView(page.folded).utf16() + term.start,
-                                              static_cast<size_t>(term.length)),
-                          term.hash};
-        auto found = FTerms.find(key);
-        if (found == FTerms.end())
-            found = FTerms.emplace(std::u16string(key.text), std::vector<int>()).first;
-        found->second.push_back(number); // pages come in order, each term once
-    }
+    const char16_t* const folded = QStringView(page.folded).utf16();
+    for (const Term& term : page.terms)
+        termOf(std::u16string_view(folded + term.start, static_cast<size_t>(term.length)), term.hash)
+            .pages.push_back(number); // pages come in order, each term once
     // The terms are in the index now; only the page's entry is kept for the script.
     FEntries.push_back(std::move(page.entry));
 }
 
+SearchIndex::TermPages& SearchIndex::termOf(std::u16string_view text, size_t hash) {
+    if (2 * (FTerms.size() + 1) > FSlots.size())
+        growSlots();
+    const uint64_t upperHalf = uint64_t(hash) & ~slotIndexBits;
+    const size_t mask = FSlots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint64_t entry = FSlots[slot];
+        if (entry == 0) {
+            FTerms.push_back({std::u16string(text), {}});
+            FSlots[slot] = upperHalf | FTerms.size();
+            return FTerms.back();
+        }
+        if ((entry & ~slotIndexBits) == upperHalf) {
+            TermPages& known = FTerms[(entry & slotIndexBits) - 1];
+            if (sameUnits(known.text, text))
+                return known;
+        }
+    }
+}
+
+void SearchIndex::growSlots() {
+    FSlots.assign(std::max<size_t>(1024, 2 * FSlots.size()), 0);
+    const size_t mask = FSlots.size() - 1;
+    for (size_t index = 0; index < FTerms.size(); ++index) {
+        const size_t hash = hashOf(FTerms[index].text);
+        size_t slot = hash & mask;
+        while (FSlots[slot] != 0)
+            slot = (slot + 1) & mask;
+        FSlots[slot] = (uint64_t(hash) & ~slotIndexBits) | (index + 1);
+    }
+}
+
 QByteArray SearchIndex::script() const {
-    std::vector<const std::pair<const std::u16string, std::vector<int>>*> terms;
+    std::vector<const TermPages*> terms;
     terms.reserve(FTerms.size());
-    for (const auto& entry : FTerms)
-        terms.push_back(&entry);
+    for (const TermPages& term : FTerms)
+        terms.push_back(&term);
     // By UTF-16 code units, as JavaScript compares strings.
-    std::sort(terms.begin(), terms.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    std::sort(terms.begin(), terms.end(),
+              [](const TermPages* a, const TermPages* b) { return a->text < b->text; });
 
     // Sized once for the worst case, so that every piece below is written in place.
     constexpr qsizetype numberSize = 11; // digits of an int and a comma
@@ -155,8 +186,8 @@ QByteArray SearchIndex::script() const {
     for (const QByteArray& entry : FEntries)
         size += entry.size() + 2;
     for (const auto* term : terms)
-        size += 6 * static_cast<qsizetype>(term->first.size()) + 8 +
-                numberSize * static_cast<qsizetype>(term->second.size());
+        size += 6 * static_cast<qsizetype>(term->text.size()) + 8 +
+                numberSize * static_cast<qsizetype>(term->pages.size());
     QByteArray out;
     out.reserve(size);
     out += "self.lexiweaveSearchIndex = {\"pages\": [\n";
@@ -167,8 +198,8 @@ QByteArray SearchIndex::script() const {
     out += "], \"terms\": [\n";
     for (size_t t = 0; t < terms.size(); ++t) {
         appendJsonString(out,
-                         QStringView(terms[t]->first.data(), static_cast<qsizetype>(terms[t]->first.size())));
-        const std::vector<int>& pages = terms[t]->second;
+                         QStringView(terms[t]->text.data(), static_cast<qsizetype>(terms[t]->text.size())));
+        const std::vector<int>& pages = terms[t]->pages;
         const qsizetype start = out.size();
         out.resize(start + 5 + numberSize * static_cast<qsizetype>(pages.size()));
         char* const begin = out.data() + start;

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class SearchIndex {
@@ -42,17 +41,6 @@ public:
 
 private:
     std::vector<QByteArray> FEntries; // of every page added, in order
-    // Looked up by views into each page's folded text with the hash its page worked out, so only a
-    // new term is copied or hashed here.
-    struct TermKey {
-        std::u16string_view text;
-        size_t hash;
-        static bool equal(const TermKey& key, const std::u16string& term) {
-            return sameUnits(key.text, term);
-        }
-        friend bool operator==(const TermKey& key, const std::u16string& term) { return equal(key, term); }
-        friend bool operator==(const std::u16string& term, const TermKey& key) { return equal(key, term); }
-    };
     // Four units in one number: terms are read so rather than unit by unit (or by memcpy and
     // memcmp of a length known only at run time, which the compiler makes loops of bytes).
     static uint64_t fourUnits(const char16_t* units) {
@@ -90,13 +78,19 @@ private:
                 return false;
         return fourUnits(a.data() + length - 4) == fourUnits(b.data() + length - 4);
     }
-    struct TermHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view term) const { return hashOf(term); }
-        size_t operator()(const TermKey& key) const { return key.hash; }
+    // Every term met, in the order met, with its pages (ascending, each once).
+    struct TermPages {
+        std::u16string text;
+        std::vector<int> pages;
     };
-    // The pages of each term, ascending, each once.
-    std::unordered_map<std::u16string, std::vector<int>, TermHash, std::equal_to<>> FTerms;
+    std::vector<TermPages> FTerms;
+    // FTerms by hash, open addressing, a power of two of slots at least twice the terms: a slot
+    // holds the upper half of its term's hash and the term's index plus one (0 when empty). Looking
+    // up a page's terms reads this flat array where a hash map's nodes cost cache misses, and
+    // compares a text only when the halves match. Terms come with their hashes from their pages.
+    std::vector<uint64_t> FSlots;
+    TermPages& termOf(std::u16string_view text, size_t hash);
+    void growSlots();
 };
 
 // Appends text as a JSON string (quotes included), UTF-8.
