@@ -199,6 +199,9 @@ TEST(HtmlToPlainText, textRunsEndWhereverTheMarkupFallsInThem) {
         {"<br>", " "},
         {"<a href=\"#doc1\" title=\"a b\">l</a>", "l"},
         {"<P CLASS=x>", " "},
+        {"<b>", ""},
+        {text("<emé>"), " "}, // not the inline element em
+        {"<spanspans>", " "}, // nor span
         {"<!-- c -->", " "},
         {"<script>a b</script>", " "},
         {"&amp;", "&"},
