@@ -328,28 +328,6 @@ constexpr uint64_t packedName(std::u16string_view name) {
     return packed;
 }
 
-// Where the tag name at units[from] ends (its letters and digits, of any script), and the name
-// as packedName packs it: in one pass, as every tag of a page is read so.
-qsizetype scanTagName(const char16_t* units, qsizetype from, qsizetype size, uint64_t& name) {
-    uint64_t packed = 0;
-    bool ascii = true;
-    qsizetype end = from;
-    for (; end < size; ++end) {
-        const char16_t unit = units[end];
-        if (unit < 0x80) {
-            if (!isAsciiWordCharacter(unit))
-                break;
-            packed = packed << 8 | lowerAscii(unit);
-        } else if (QChar::isLetterOrNumber(unit)) {
-            ascii = false;
-        } else {
-            break;
-        }
-    }
-    name = ascii && end > from && end - from <= 8 ? packed : 0;
-    return end;
-}
-
 // Inline elements leave no space where they start or end ("in<em>line</em>" is one word).
 bool isInlineTag(uint64_t name) {
     switch (name) {
@@ -507,8 +485,9 @@ QString htmlToPlainText(const QString& html) {
             qsizetype nameStart = i + 1;
             if (nameStart < size && units[nameStart] == u'/')
                 ++nameStart;
-            uint64_t name = 0;
-            const qsizetype nameEnd = scanTagName(units, nameStart, size, name);
+            qsizetype nameEnd = nameStart;
+            while (nameEnd < size && QChar::isLetterOrNumber(units[nameEnd]))
+                ++nameEnd;
             const qsizetype close =
                 nameEnd < size && units[nameEnd] == u'>' ? nameEnd : source.indexOf(u'>', nameEnd);
             if (close < 0) {
@@ -516,6 +495,8 @@ QString htmlToPlainText(const QString& html) {
                     put(units[i]);
                 break;
             }
+            const uint64_t name =
+                packedName(std::u16string_view(units + nameStart, static_cast<size_t>(nameEnd - nameStart)));
             if (units[i + 1] != u'/' && (name == packedName(u"script") || name == packedName(u"style"))) {
                 const qsizetype end = html.indexOf(name == packedName(u"script") ? u"</script" : u"</style",
                                                    close, Qt::CaseInsensitive);
