@@ -344,8 +344,8 @@ void SiteExporter::writeTopicPage(int node, const QString& body) {
     QString before = page.begin(SitePage::Kind::Topic, file, node);
     if (topic.state != TopicState::Translated)
         before += QStringLiteral("<p class=\"notice\" role=\"note\">") +
-                  escapeHtml(topic.state == TopicState::Untranslated ? FContext.labels.untranslated
-                                                                     : FContext.labels.outdated) +
+                  (topic.state == TopicState::Untranslated ? FContext.labelsHtml.untranslated
+                                                           : FContext.labelsHtml.outdated) +
                   QStringLiteral("</p>\n");
     before +=
         QStringLiteral("<article class=\"topic\"") +

@@ -284,8 +284,8 @@ QString SitePage::pager(int current) const {
     const int previous = current - 1; // -1 before the first topic: the language's home page
     const int next = current + 1;
     QString html = QStringLiteral("<nav class=\"pager\"") +
-                   attribute("aria-label", escapeHtml(FContext.labels.previous + QStringLiteral(" / ") +
-                                                      FContext.labels.next)) +
+                   attribute("aria-label", FContext.labelsHtml.previous + QStringLiteral(" / ") +
+                                               FContext.labelsHtml.next) +
                    QStringLiteral(">\n");
     if (current >= 0)
         html += QStringLiteral("<a class=\"pager-previous\" rel=\"prev\"") +
