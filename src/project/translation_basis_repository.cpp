@@ -33,8 +33,9 @@ QString TranslationBasisRepository::digestOf(const QString& title, const QString
     message += titleBytes;
     message += text.toUtf8();
     // The system's cryptography library uses the processor's SHA instructions: an export of a
-    // large translated website digests every source topic, which Qt's own code made a tenth of
-    // the export. Qt's code stays for a library that cannot give the digest; the value is the same.
+    // large translated website digests every source topic, which with Qt's own code took about
+    // 8 % of the export's instructions. Qt's code stays for a library that cannot give the
+    // digest; the value is the same.
     static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int digestSize = 0;

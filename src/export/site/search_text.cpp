@@ -114,7 +114,7 @@ char16_t lowerAscii(char16_t unit) {
 }
 
 // The number of units at the start of in[0, size) that are ASCII, written to out in lower case.
-// Latin text is mostly such runs: they go eight units at a time, a tenth of the instructions of one
+// Latin text is mostly such runs: they go eight units at a time, a fifth of the instructions of one
 // at a time.
 qsizetype lowerAsciiRun(const char16_t* in, qsizetype size, char16_t* out) {
     qsizetype done = 0;
