@@ -104,6 +104,21 @@ TEST(SearchIndex, listsEachPageOnceUnderSortedTerms) {
     EXPECT_LT(script.indexOf("\"quote\","), script.indexOf("\"zebra\","));
 }
 
+TEST(SearchIndex, sortsTermsByTheirCodeUnitsWhateverTheirLength) {
+    // As JavaScript compares strings: a prefix first, then by unit, beyond the first four too.
+    SearchIndex index;
+    index.add("topic-1.html", "", text("ababb abac ab 日 ababa aba abcdz abab ж zz abcde"));
+    const QString script = QString::fromUtf8(index.script());
+    qsizetype previous = -1;
+    const QStringList order = {"ab",    "aba",   "abab", "ababa",   "ababb",   "abac",
+                               "abcde", "abcdz", "zz",   text("ж"), text("日")};
+    for (const QString& term : order) {
+        const qsizetype at = script.indexOf('"' + term + "\",[");
+        EXPECT_GT(at, previous) << term.toStdString();
+        previous = at;
+    }
+}
+
 TEST(SearchIndex, keepsTermsApartThatShareTheirLengthAndEnds) {
     // Terms are hashed by their length and ends: the ones that share them are still told apart,
     // within a page and across pages.

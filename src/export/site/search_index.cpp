@@ -172,13 +172,28 @@ void SearchIndex::growSlots() {
 }
 
 QByteArray SearchIndex::script() const {
+    // By UTF-16 code units, as JavaScript compares strings. Most terms differ in their first four
+    // units, which are packed into a number in order (a shorter term padded with zeros, which no
+    // term holds), so that most comparisons look at neither term's text.
+    struct Sorted {
+        uint64_t prefix;
+        const TermPages* term;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(FTerms.size());
+    for (const TermPages& term : FTerms) {
+        uint64_t prefix = 0;
+        for (size_t i = 0; i < 4; ++i)
+            prefix = prefix << 16 | (i < term.text.size() ? term.text[i] : 0);
+        sorted.push_back({prefix, &term});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.term->text < b.term->text;
+    });
     std::vector<const TermPages*> terms;
-    terms.reserve(FTerms.size());
-    for (const TermPages& term : FTerms)
-        terms.push_back(&term);
-    // By UTF-16 code units, as JavaScript compares strings.
-    std::sort(terms.begin(), terms.end(),
-              [](const TermPages* a, const TermPages* b) { return a->text < b->text; });
+    terms.reserve(sorted.size());
+    for (const Sorted& entry : sorted)
+        terms.push_back(entry.term);
 
     // Sized once for the worst case, so that every piece below is written in place.
     constexpr qsizetype numberSize = 11; // digits of an int and a comma
