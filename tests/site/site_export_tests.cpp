@@ -135,12 +135,20 @@ TEST(SiteExport, theSearchIndexIsAPlainScriptOfFoldedTermsAndCharacterPairs) {
 }
 
 TEST(SiteExport, aSecondExportWritesTheSameBytesAndAPageThatCannotBeWrittenStopsTheRun) {
-    // Pages and index entries are made on several threads: which finished first must not show.
+    // Pages and index entries are made on several threads: which finished first must not show. The
+    // folder holds files of an earlier export, some longer and some shorter than the new ones.
     const QString project = QFileInfo(fixtureSite()).dir().filePath("garden.lwdoc");
     QTemporaryDir folder;
-    ASSERT_EQ(runCli({"export", project, "--format", "site", "--out", folder.filePath("again")}).exitCode, 0);
     const QStringList files = sitePages() << "en-us/search-index.js"
                                           << "ja-jp/search-index.js";
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = folder.filePath("again/" + files[i]);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile stale(path);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(i % 2 == 0 ? readSiteFile(files[i]).toUtf8().size() + 5000 : 3, 'x'));
+    }
+    ASSERT_EQ(runCli({"export", project, "--format", "site", "--out", folder.filePath("again")}).exitCode, 0);
     for (const QString& file : files) {
         QFile again(folder.filePath("again/" + file));
         ASSERT_TRUE(again.open(QIODevice::ReadOnly)) << file.toStdString();

@@ -18,6 +18,7 @@
 #include <charconv>
 #include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -49,15 +50,24 @@ QString attribute(const char* name, const QString& plainValue) {
 // write or when the file is closed. Straight system calls: a QFile asks the file system about the
 // path before each of ten thousand pages. The pieces are written as they lie, so a page of
 // thousands of them (the print page) is never joined into one more copy. Safe on any thread.
+// A page of an earlier export is written over and cut to the new length, not emptied first: a
+// file emptied and written again is flushed to the disk when it is closed (some file systems do
+// that to protect a file replaced that way), and its blocks are freed and taken again, which made
+// an export into the same folder two to four times slower than the first.
 void writeSiteFile(const QString& path, const std::vector<QByteArrayView>& pieces) {
     std::vector<iovec> rest;
     rest.reserve(pieces.size());
     for (const QByteArrayView piece : pieces)
         if (!piece.isEmpty())
             rest.push_back({const_cast<char*>(piece.data()), static_cast<size_t>(piece.size())});
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     int error = fd < 0 ? errno : 0;
+    struct stat before {};
+    if (error == 0 && ::fstat(fd, &before) != 0)
+        error = errno;
+    off_t length = 0;
+    for (const iovec& piece : rest)
+        length += static_cast<off_t>(piece.iov_len);
     for (size_t first = 0; error == 0 && first < rest.size();) {
         const int count = static_cast<int>(std::min<size_t>(rest.size() - first, IOV_MAX));
         ssize_t written = ::writev(fd, rest.data() + first, count);
@@ -74,6 +84,8 @@ void writeSiteFile(const QString& path, const std::vector<QByteArrayView>& piece
             rest[first].iov_len -= static_cast<size_t>(written);
         }
     }
+    if (error == 0 && before.st_size > length && ::ftruncate(fd, length) != 0)
+        error = errno;
     if (fd >= 0 && ::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0)
