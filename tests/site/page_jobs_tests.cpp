@@ -1,5 +1,7 @@
 #include "export/site/page_jobs.h"
 
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -10,7 +12,7 @@ class PageJobsWaking : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(PageJobsWaking, everyJobIsDoneByWaitAndAFailureReachesTheRun) {
     std::vector<int> results(200, 0);
     {
-        PageJobs jobs(GetParam());
+        PageJobs jobs({.wakeAt = GetParam()});
         for (int i = 0; i < 200; ++i)
             jobs.submit([&results, i] { results[static_cast<size_t>(i)] = i * i; });
         jobs.wait();
@@ -39,5 +41,19 @@ TEST_P(PageJobsWaking, everyJobIsDoneByWaitAndAFailureReachesTheRun) {
 
 // Workers woken for every job, and only once a few wait.
 INSTANTIATE_TEST_SUITE_P(WakeAt, PageJobsWaking, ::testing::Values(1, 4));
+
+// Jobs holding much wait in a window of what they hold, not of their count: a job heavier than the
+// whole window still goes, alone, and the run waits for it before queuing the next one.
+TEST(PageJobsWindow, heavyJobsHoldTheRunBackUntilTheyAreDone) {
+    PageJobs jobs({.jobs = 100, .weight = 10});
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    jobs.submit([released] { released.wait(); }, 25);
+    std::future<void> second = std::async(std::launch::async, [&jobs] { jobs.submit([] {}, 1); });
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    release.set_value();
+    second.get();
+    jobs.wait();
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 // the project.
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -15,27 +16,43 @@
 
 class PageJobs {
 public:
-    // A sleeping worker is woken once wakeAt jobs wait (wait() wakes them for fewer): many small
-    // jobs then cost one wake-up for a few of them instead of one each.
-    explicit PageJobs(std::size_t wakeAt = 1);
+    // What may wait at a time: at most `jobs` jobs, and jobs weighing at most `weight` together (a
+    // job's weight is what it holds, say the characters of its page). A full window holds the run
+    // back. A sleeping worker is woken once wakeAt jobs wait (wait() wakes them for fewer): many
+    // small jobs then cost one wake-up for a few of them instead of one each.
+    struct Window {
+        std::size_t jobs = 0; // 0: eight for each core
+        std::size_t weight = SIZE_MAX;
+        std::size_t wakeAt = 1;
+    };
+    PageJobs();
+    explicit PageJobs(Window window);
     // Waits for the jobs being worked on; the ones not started are dropped.
     ~PageJobs();
     PageJobs(const PageJobs&) = delete;
     PageJobs& operator=(const PageJobs&) = delete;
 
     // Queues a job, waiting while the window is full. Throws what a job before it threw.
-    void submit(std::function<void()> job);
+    void submit(std::function<void()> job, std::size_t weight = 0);
     // Waits until every job given so far is done. Throws what a job threw.
     void wait();
 
 private:
+    struct Job {
+        std::function<void()> run;
+        std::size_t weight;
+    };
     void work();
     void throwFailure();
+    bool full() const;
 
     const std::size_t FWindow;
+    const std::size_t FWeightLimit;
     const std::size_t FWakeAt;
-    std::deque<std::function<void()>> FQueue; // jobs not started
-    std::size_t FUnfinished = 0;              // queued or being worked on
+    std::deque<Job> FQueue;      // jobs not started
+    std::size_t FUnfinished = 0; // queued or being worked on
+    std::size_t FWeight = 0;     // of the unfinished jobs
+    bool FRunHeldBack = false;   // the run waits for room in the window
     std::exception_ptr FFailure;
     bool FStop = false;
     std::mutex FMutex;

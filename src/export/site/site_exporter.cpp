@@ -97,8 +97,10 @@ void writeSiteFile(const QString& path, const QByteArray& bytes) {
     writeSiteFile(path, std::vector<QByteArrayView>{bytes});
 }
 
-// Topic pages are handed to the workers a few at a time.
-constexpr std::size_t pageJobsPerWakeUp = 8;
+// Topic pages are handed to the workers a few at a time. Many may wait: the run goes ahead while
+// the workers write, and reads the next language's rows while they write this one's last pages.
+// The characters of the waiting bodies bound the memory (8 MB) whatever the size of the project.
+constexpr PageJobs::Window topicPageWindow = {.jobs = 1024, .weight = 4 << 20, .wakeAt = 8};
 
 } // namespace
 
@@ -162,6 +164,7 @@ void SiteExporter::prepareDynamicTemplateVars() {
 }
 
 void SiteExporter::doRenderGlobalStart() {
+    finishLanguage(); // the one before: its last pages were written while this one's rows were read
     if (isDefaultLanguage() && FLanguages.empty()) {
         prepareLanguages();
         writeAssets();
@@ -173,7 +176,7 @@ void SiteExporter::doRenderGlobalStart() {
             break;
         }
     // A new set of workers for each language: the jobs of a run stopped early go with the old one.
-    FPageJobs = std::make_unique<PageJobs>(pageJobsPerWakeUp);
+    FPageJobs = std::make_unique<PageJobs>(topicPageWindow);
     FTopics.clear();
     FTitles.clear();
 }
@@ -340,13 +343,16 @@ void SiteExporter::writeTopic(int iddb) {
         topic.bodyLanguage = FLanguages.front().code;
         topic.state = TopicState::Untranslated;
     }
-    FPageJobs->submit([this, node, body = std::move(body), source] {
-        writeTopicPage(node, body);
-        // Every translation is checked against the digest of its source (kept by the item): made
-        // here beside the source pages, not one by one when the first translation asks for it.
-        if (source && FLanguages.size() > 1)
-            FSourceItems[static_cast<size_t>(node)]->sourceDigest();
-    });
+    const std::size_t weight = static_cast<std::size_t>(body.size());
+    FPageJobs->submit(
+        [this, node, body = std::move(body), source] {
+            writeTopicPage(node, body);
+            // Every translation is checked against the digest of its source (kept by the item): made
+            // here beside the source pages, not one by one when the first translation asks for it.
+            if (source && FLanguages.size() > 1)
+                FSourceItems[static_cast<size_t>(node)]->sourceDigest();
+        },
+        weight);
 }
 
 void SiteExporter::writeTopicPage(int node, const QString& body) {
@@ -408,11 +414,25 @@ QString SiteExporter::topicHeading(int node, int level, const Topic& topic) cons
 void SiteExporter::doRenderGlobalEnd() {
     if (FLanguage < 0)
         return;
-    FPageJobs->wait();
     // The top page first: it is the one to open after the run.
     if (isDefaultLanguage())
         writeText(QStringLiteral("index.html"), SitePage::languageChoice(FContext), true);
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
+    FLanguageOpen = true;
+    // The run reads the next language's rows while the workers write the last pages of this one;
+    // the pages that list them all follow when they are done, at the start of the next language.
+    if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(),
+                    [](bool written) { return written; })) {
+        finishLanguage();
+        FLanguageJobs->wait();
+    }
+}
+
+void SiteExporter::finishLanguage() {
+    if (!FLanguageOpen)
+        return;
+    FLanguageOpen = false;
+    FPageJobs->wait();
     writeLanguagePages();
 }
 
@@ -504,8 +524,6 @@ void SiteExporter::writeLanguagePages() {
     }
     FLanguageJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
                            index = std::move(FIndex)] { writeSiteFile(path, index.script()); });
-    if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(), [](bool written) { return written; }))
-        FLanguageJobs->wait();
 }
 
 void SiteExporter::writeAssets() {

@@ -55,13 +55,15 @@ private:
     void readTranslationBases();
     void writeTopic(int iddb);
     // Writes the page of a topic around its body (HTML, its links to topics still "#docN") and
-    // adds its search entry to the index. Runs on a worker: reads only what stays unchanged while a
-    // language's topics are written, writes only the node's own body, and the index under its lock.
+    // adds its search entry to the index. Runs on a worker: reads only what stays unchanged until
+    // the language is finished, writes only the node's own body, and the index under its lock.
     void writeTopicPage(int node, const QString& body);
     // Adds the waiting search entries that are next in reading order to the index (with
     // toTheEnd, every entry left); called holding FIndexMutex.
     void addIndexPagesInOrder(bool toTheEnd);
     void writeLanguagePages();
+    // Waits for the open language's topic pages, then writes the pages that list them all.
+    void finishLanguage();
     void writeAssets();
     // Writes a file of the site; listed pages (the top page and each language's home) go into
     // writtenPages(), the rest would only bury them.
@@ -89,6 +91,7 @@ private:
     bool FOutlineDone = false;
     std::vector<SiteLanguage> FLanguages;
     std::vector<bool> FLanguageWritten;
+    bool FLanguageOpen = false;       // its topic pages are written, the pages listing them not yet
     int FLanguage = -1;               // index into FLanguages; -1 while a language listed twice is skipped
     std::vector<QString> FTitles;     // plain titles of the current language, by outline node
     std::vector<QString> FTitlesHtml; // the same, escaped once for the many pages that list them
