@@ -196,7 +196,8 @@ void TBaseExporter::generateOneLanguage() {
     loadDocRows();
     {
         // Started before the contents pass, so the workers convert while the run writes the contents.
-        TopicPrerenderer prerenderer(textsToPrerender(), FProfile);
+        TopicPrerenderer prerenderer(convertsOnItsWorkers() ? std::vector<QString>() : textsToPrerender(),
+                                     FProfile);
         doRenderGlobalStart();
         isModeContent = true;
         scanTree();

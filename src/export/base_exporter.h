@@ -115,6 +115,11 @@ protected:
     MessageSink* messages() const { return FMessages; }
     // The HTML of one topic text through the topic pipeline, its images copied into the export.
     QString renderDocValue(const QString& text);
+    // The same for a text without images, which has nothing to copy: safe on any thread.
+    QString renderPlainDocValue(const QString& text) const { return renderTopicMarkdown(text, FProfile); }
+    // True for a format whose own workers convert the texts without images (renderPlainDocValue)
+    // while it writes their pages: the run then converts none of them ahead.
+    virtual bool convertsOnItsWorkers() const { return false; }
     // Image links of rendered texts start with this (for pages in a folder below the export's).
     void setImageLinkPrefix(const QString& prefix) { FImageLinkPrefix = prefix; }
 

@@ -4,9 +4,11 @@
 #include "content/tree_item_data.h"
 #include "export/export_error.h"
 #include "export/export_styles.h"
+#include "export/page_text.h"
 #include "export/safe_page_text.h"
 #include "export/site/search_text.h"
 #include "export/site/site_assets.h"
+#include "export/var_parcer.h"
 #include "project/database_error.h"
 #include "project/engine_database.h"
 #include "settings/app_paths.h"
@@ -18,6 +20,7 @@
 #include <charconv>
 #include <climits>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -97,6 +100,16 @@ void writeSiteFile(const QString& path, const QByteArray& bytes) {
     writeSiteFile(path, std::vector<QByteArrayView>{bytes});
 }
 
+// The text with the variables' values in place of their names. Safe on any thread.
+QString substitute(const QString& text, const TemplateVariables& variables) {
+    if (!text.contains(QLatin1Char('{')))
+        return text;
+    thread_local PageText work;
+    work.assign(text);
+    variables.substitute(work);
+    return work.text();
+}
+
 // Topic pages are handed to the workers a few at a time. Many may wait: the run goes ahead while
 // the workers write, and reads the next language's rows while they write this one's last pages.
 // The characters of the waiting bodies bound the memory (8 MB) whatever the size of the project.
@@ -156,9 +169,11 @@ void SiteExporter::prepareDynamicTemplateVars() {
             if (templateVariables.value(entry.name).isEmpty())
                 templateVariables.set(entry.name, entry.value);
     }
-    FEscapedVariables.clear();
+    // A new set for each language: the workers may still fill in the last one's pages.
+    auto escaped = std::make_shared<TemplateVariables>();
     for (const TemplateVariables::Entry& entry : templateVariables.entries())
-        FEscapedVariables.set(entry.name, escapeHtml(entry.value));
+        escaped->set(entry.name, escapeHtml(entry.value));
+    FEscapedVariables = std::move(escaped);
     if (isDefaultLanguage())
         FEscapedSourceVariables = FEscapedVariables;
 }
@@ -194,14 +209,6 @@ void SiteExporter::doRenderContentLevelItem(int iddb) {
 void SiteExporter::doRenderContentLevelEnd() {
     if (!FOutlineDone)
         FOutline.endLevel();
-}
-
-QString SiteExporter::substitute(const QString& text, const TemplateVariables& variables) {
-    if (!text.contains(QLatin1Char('{')))
-        return text;
-    FWork.assign(text);
-    variables.substitute(FWork);
-    return FWork.text();
 }
 
 void SiteExporter::doRenderDocsStart() {
@@ -326,12 +333,16 @@ void SiteExporter::writeTopic(int iddb) {
     topic.written = true;
     const QString text = readDoc(iddb)->Value();
     const bool source = isDefaultLanguage();
-    QString body;
+    // A text is converted on the worker that writes its page, but one with images here: their
+    // copies are made in the run's order.
+    QString markdown;
+    QString rendered;
+    std::shared_ptr<const TemplateVariables> variables = FEscapedVariables;
     if (hasVisibleText(text)) {
-        const QString rendered = renderDocValue(text);
-        if (source)
-            FSourceBodies[static_cast<size_t>(node)] = rendered;
-        body = substitute(rendered, FEscapedVariables);
+        if (TVarParcer::hasImageReferences(text))
+            rendered = renderDocValue(text);
+        else
+            markdown = text;
         if (!source && FBasisKnown) {
             const auto basis = FBasisDigests.constFind(iddb);
             if (translationStateOf(true, basis == FBasisDigests.cend() ? nullptr : &*basis,
@@ -339,14 +350,20 @@ void SiteExporter::writeTopic(int iddb) {
                 topic.state = TopicState::Outdated;
         }
     } else if (!source && !FSourceBodies[static_cast<size_t>(node)].isEmpty()) {
-        body = substitute(FSourceBodies[static_cast<size_t>(node)], FEscapedSourceVariables);
+        rendered = FSourceBodies[static_cast<size_t>(node)];
+        variables = FEscapedSourceVariables;
         topic.bodyLanguage = FLanguages.front().code;
         topic.state = TopicState::Untranslated;
     }
-    const std::size_t weight = static_cast<std::size_t>(body.size());
+    const std::size_t weight = static_cast<std::size_t>(markdown.size() + rendered.size());
     FPageJobs->submit(
-        [this, node, body = std::move(body), source] {
-            writeTopicPage(node, body);
+        [this, node, markdown = std::move(markdown), rendered = std::move(rendered),
+         variables = std::move(variables), source]() mutable {
+            if (!markdown.isEmpty())
+                rendered = renderPlainDocValue(markdown);
+            if (source)
+                FSourceBodies[static_cast<size_t>(node)] = rendered;
+            writeTopicPage(node, substitute(rendered, *variables));
             // Every translation is checked against the digest of its source (kept by the item): made
             // here beside the source pages, not one by one when the first translation asks for it.
             if (source && FLanguages.size() > 1)

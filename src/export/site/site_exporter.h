@@ -12,13 +12,13 @@
 
 #include "content/tree_item_data.h"
 #include "export/base_exporter.h"
-#include "export/page_text.h"
 #include "export/site/page_jobs.h"
 #include "export/site/search_index.h"
 #include "export/site/site_outline.h"
 #include "export/site/site_page.h"
 
 #include <QSet>
+#include <memory>
 #include <mutex>
 
 class SiteExporter : public TBaseExporter {
@@ -31,6 +31,7 @@ public:
 protected:
     void onSaveStyle() override {}
     void prepareDynamicTemplateVars() override;
+    bool convertsOnItsWorkers() const override { return true; }
     void doRenderGlobalStart() override;
     void doRenderContentLevelStart(int iddb) override;
     void doRenderContentLevelItem(int iddb) override;
@@ -71,7 +72,6 @@ private:
     void writeBytes(const QString& relativePath, const QByteArray& bytes);
     QString sitePath(const QString& relativePath) const;
     void makeFolderOf(const QString& relativePath);
-    QString substitute(const QString& text, const TemplateVariables& variables);
     // Appends a topic body with its links "#docN" leading to topic N's page.
     void appendLinkedBody(QByteArray& out, const QByteArray& body) const;
     // The page with every topic of the language, in pieces to be written on a worker: takes the
@@ -100,10 +100,11 @@ private:
     std::vector<std::unique_ptr<TTreeItemData>> FSourceItems; // title and text as stored, by node
     QHash<int, QString> FBasisDigests; // what the current language's translations were made from
     bool FBasisKnown = false;
-    std::vector<QString> FSourceBodies; // rendered, variables not yet filled in
+    // Rendered by the source language's workers, variables not filled in.
+    std::vector<QString> FSourceBodies;
     TemplateVariables FSourceVariables;
-    TemplateVariables FEscapedVariables;
-    TemplateVariables FEscapedSourceVariables;
+    std::shared_ptr<const TemplateVariables> FEscapedVariables;
+    std::shared_ptr<const TemplateVariables> FEscapedSourceVariables;
     // The search entry of every written topic, by node, until the index has the ones before it.
     std::vector<SearchIndex::Page> FIndexPages;
     SearchIndex FIndex;              // of the current language, its pages added in reading order
@@ -111,7 +112,6 @@ private:
     std::mutex FIndexMutex;          // guards the three above while pages are written
     std::vector<QByteArray> FBodies; // every written topic's body in UTF-8, links still "#docN", by node
     SiteContext FContext;
-    PageText FWork;
     QSet<QString> FMadeFolders;
     // Last, so that they go first: their workers read the members above.
     std::unique_ptr<PageJobs> FPageJobs;
