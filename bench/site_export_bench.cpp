@@ -19,7 +19,9 @@
 namespace {
 
 constexpr int japanese = 320;
-constexpr int rounds = 2; // each export runs this often; the fastest run counts
+// Each export runs this often and the fastest run counts: the website writes ten thousand files, and
+// a file system busy with other work now and then slows one run by a fifth; five runs find a quiet one.
+constexpr int rounds = 5;
 
 QString latinText(int topic, int language) {
     QString text;
