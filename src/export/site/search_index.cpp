@@ -91,19 +91,23 @@ void appendJsonString(QByteArray& out, QStringView text) {
 
 SearchIndex::Page SearchIndex::preparePage(const QString& file, const QString& title, const QString& text) {
     Page page;
-    page.entry.reserve(6 * (file.size() + title.size() + text.size()) + 16);
-    page.entry += '[';
-    appendJsonString(page.entry, file);
-    page.entry += ',';
-    appendJsonString(page.entry, title);
-    page.entry += ',';
-    appendJsonString(page.entry, text);
-    page.entry += ']';
-    // Kept until the index script is made: no larger than it is.
-    page.entry.squeeze();
+    // Made in a buffer with room for the worst case, kept by the thread from page to page, and
+    // copied out at its length: the entry is kept until the index script is made.
+    thread_local QByteArray entry;
+    entry.resize(0); // keeps the memory
+    entry.reserve(6 * (file.size() + title.size() + text.size()) + 16);
+    entry += '[';
+    appendJsonString(entry, file);
+    entry += ',';
+    appendJsonString(entry, title);
+    entry += ',';
+    appendJsonString(entry, text);
+    entry += ']';
+    page.entry = QByteArray(entry.constData(), entry.size());
     page.folded = foldForSearch(title + QLatin1Char(' ') + text);
     const char16_t* const folded = QStringView(page.folded).utf16();
-    const std::vector<QStringView> terms = searchTerms(page.folded);
+    thread_local std::vector<QStringView> terms;
+    searchTerms(page.folded, terms);
     // Each term once: a page of a few hundred words has few distinct ones, and the index, which
     // adds pages one at a time, then looks up only those. The table of the terms met so far holds
     // their places in page.terms (-1 for none); its size a power of two, twice the terms or more.

@@ -171,9 +171,9 @@ QString foldForSearch(const QString& text) {
     constexpr char16_t inHash = 1;
     thread_local std::vector<char16_t> singles(0x10000, unknown);
     thread_local QHash<char32_t, QString> folds;
-    // Written straight into a buffer of the text's length, which only a fold to several units
-    // ("ß" -> "ss") outgrows.
-    QString folded(text.size(), Qt::Uninitialized);
+    // Written straight into a buffer of the text's length and an eighth, which only many folds to
+    // several units ("ß" -> "ss") outgrow: a text of a few of them is not copied into a larger one.
+    QString folded(text.size() + text.size() / 8 + 8, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(folded.data());
     qsizetype length = 0;
     const auto putSeveral = [&](QStringView units) {
@@ -235,6 +235,12 @@ QString foldForSearch(const QString& text) {
 
 std::vector<QStringView> searchTerms(const QString& foldedText) {
     std::vector<QStringView> terms;
+    searchTerms(foldedText, terms);
+    return terms;
+}
+
+void searchTerms(const QString& foldedText, std::vector<QStringView>& terms) {
+    terms.clear();
     terms.reserve(static_cast<size_t>(foldedText.size() / 4));
     const QStringView text(foldedText);
     qsizetype wordStart = -1;
@@ -309,7 +315,6 @@ std::vector<QStringView> searchTerms(const QString& foldedText) {
     }
     endWord(size);
     endRun(size);
-    return terms;
 }
 
 namespace {

@@ -18,6 +18,8 @@ QString foldForSearch(const QString& text);
 // reader types is the start of a term. Words longer than maxTermLength are cut. The terms are
 // views into foldedText (every term is a piece of it), valid while it lives unchanged.
 std::vector<QStringView> searchTerms(const QString& foldedText);
+// The same into terms, which keeps its memory from one text to the next.
+void searchTerms(const QString& foldedText, std::vector<QStringView>& terms);
 constexpr qsizetype maxTermLength = 40;
 
 // The readable text of an HTML fragment: tags dropped (block tags leave a space, script and
