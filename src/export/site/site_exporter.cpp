@@ -110,6 +110,9 @@ QString substitute(const QString& text, const TemplateVariables& variables) {
     return work.text();
 }
 
+// Bytes of topic pages that may wait while another worker writes (a few hundred pages).
+constexpr qsizetype topicPagesWaitingToBeWritten = 4 << 20;
+
 // Topic pages are handed to the workers a few at a time. Many may wait: the run goes ahead while
 // the workers write, and reads the next language's rows while they write this one's last pages.
 // The characters of the waiting bodies bound the memory (8 MB) whatever the size of the project.
@@ -118,7 +121,9 @@ constexpr PageJobs::Window topicPageWindow = {.jobs = 1024, .weight = 4 << 20, .
 } // namespace
 
 SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
-    : TBaseExporter(srcTree, exportData, DB) {
+    : TBaseExporter(srcTree, exportData, DB),
+      FTopicPageWrites([](const QString& path, const QByteArray& bytes) { writeSiteFile(path, bytes); },
+                       topicPagesWaitingToBeWritten) {
     setExportFolder(exportData.FolderExport());
     setIdStyle(exportData.ExportStyle());
     setImageLinkPrefix(QStringLiteral("../"));
@@ -397,7 +402,7 @@ void SiteExporter::writeTopicPage(int node, const QString& body) {
     html += before.toUtf8();
     appendLinkedBody(html, bodyUtf8);
     html += after.toUtf8();
-    writeSiteFile(sitePath(currentLanguage().folder + QLatin1Char('/') + file), html);
+    FTopicPageWrites.write(sitePath(currentLanguage().folder + QLatin1Char('/') + file), std::move(html));
     countUnlistedPage();
     FBodies[static_cast<size_t>(node)] = std::move(bodyUtf8);
     SearchIndex::Page entry =

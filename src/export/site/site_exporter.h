@@ -14,6 +14,7 @@
 #include "export/base_exporter.h"
 #include "export/site/page_jobs.h"
 #include "export/site/search_index.h"
+#include "export/site/serial_writes.h"
 #include "export/site/site_outline.h"
 #include "export/site/site_page.h"
 
@@ -113,6 +114,8 @@ private:
     std::vector<QByteArray> FBodies; // every written topic's body in UTF-8, links still "#docN", by node
     SiteContext FContext;
     QSet<QString> FMadeFolders;
+    // The topic pages, written one at a time by the workers.
+    SerialWrites FTopicPageWrites;
     // Last, so that they go first: their workers read the members above.
     std::unique_ptr<PageJobs> FPageJobs;
     // The print page and the search index of each language, made beside the next language.
