@@ -63,11 +63,18 @@ void writeSiteFile(const QString& path, const std::vector<QByteArrayView>& piece
     for (const QByteArrayView piece : pieces)
         if (!piece.isEmpty())
             rest.push_back({const_cast<char*>(piece.data()), static_cast<size_t>(piece.size())});
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // A new file first: one that is there already is opened again and asked for its length, which
+    // a first export into a new folder need not ask ten thousand times.
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     int error = fd < 0 ? errno : 0;
     struct stat before {};
-    if (error == 0 && ::fstat(fd, &before) != 0)
-        error = errno;
+    if (error == EEXIST) {
+        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        error = fd < 0 ? errno : 0;
+        if (error == 0 && ::fstat(fd, &before) != 0)
+            error = errno;
+    }
     off_t length = 0;
     for (const iovec& piece : rest)
         length += static_cast<off_t>(piece.iov_len);
