@@ -166,6 +166,17 @@ TEST(SiteExport, aSecondExportWritesTheSameBytesAndAPageThatCannotBeWrittenStops
         EXPECT_NE(blocked.exitCode, 0) << file.toStdString();
         EXPECT_TRUE(blocked.err.contains((out + "/" + file).toUtf8())) << blocked.err.toStdString();
     }
+
+    // A page's name taken by a link to nowhere: the run stops with its name and makes nothing
+    // where the link points.
+    const QString linked = folder.filePath("linked");
+    const QString page = topicPage("en-us", herbsId);
+    ASSERT_TRUE(QDir().mkpath(linked + "/en-us"));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere.html"), linked + "/" + page));
+    const CliResult dangling = runCli({"export", project, "--format", "site", "--out", linked});
+    EXPECT_NE(dangling.exitCode, 0);
+    EXPECT_TRUE(dangling.err.contains((linked + "/" + page).toUtf8())) << dangling.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("elsewhere.html")));
 }
 
 TEST(SiteExport, everyPagePassesTidyWithoutErrors) {
