@@ -191,6 +191,10 @@ void SiteExporter::prepareDynamicTemplateVars() {
 }
 
 void SiteExporter::doRenderGlobalStart() {
+    // What the translations were made from is read while the workers still write the last pages
+    // of the language before, not after them.
+    if (!isDefaultLanguage())
+        readTranslationBases();
     finishLanguage(); // the one before: its last pages were written while this one's rows were read
     if (isDefaultLanguage() && FLanguages.empty()) {
         prepareLanguages();
@@ -232,8 +236,6 @@ void SiteExporter::doRenderDocsStart() {
     if (source) {
         FSourceItems.clear();
         FSourceBodies.assign(count, QString());
-    } else {
-        readTranslationBases();
     }
     FTopics.assign(count, Topic());
     FTitles.assign(count, QString());
