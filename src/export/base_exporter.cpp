@@ -159,9 +159,15 @@ void TBaseExporter::loadDocRows() {
         });
         return;
     }
-    for (TranslationRecord& row : EngineDB.translations().forLanguage(idLanguage))
+    // The variables come from the same read: the table has no index by language, so every read
+    // of a language's rows goes through the rows of all languages.
+    FVariableRows.clear();
+    for (TranslationRecord& row : EngineDB.translations().forLanguage(idLanguage)) {
+        if (row.idType == 1)
+            FVariableRows.push_back(row);
         if (!FDocRows.contains(row.idOwner))
             FDocRows.insert(row.idOwner, {std::move(row.title), std::move(row.value)});
+    }
 }
 
 std::vector<QString> TBaseExporter::textsToPrerender() const {
@@ -191,9 +197,9 @@ std::unique_ptr<TTreeItemData> TBaseExporter::readDoc(int iddb) {
 
 void TBaseExporter::generateOneLanguage() {
     renderLanguageNavigation();
+    loadDocRows();
     readTemplateVars();
     prepareDynamicTemplateVars();
-    loadDocRows();
     {
         // Started before the contents pass, so the workers convert while the run writes the contents.
         TopicPrerenderer prerenderer(convertsOnItsWorkers() ? std::vector<QString>() : textsToPrerender(),
@@ -211,6 +217,7 @@ void TBaseExporter::generateOneLanguage() {
     doRenderGlobalEnd();
     saveCurrentLanguage();
     FDocRows.clear();
+    FVariableRows.clear();
 }
 
 void TBaseExporter::renderLanguageNavigation() {
@@ -278,7 +285,7 @@ void TBaseExporter::readTemplateVars() {
             addTemplateVar(row.title, row.value);
         return;
     }
-    for (const TranslationRecord& row : EngineDB.translations().variables(idLanguage)) {
+    for (const TranslationRecord& row : FVariableRows) {
         // A translated variable without its own name goes by the source's name.
         const QString name = row.title.isEmpty() ? getSourceTitle(row.idOwner, QString()) : row.title;
         addTemplateVar(name, row.value);

@@ -11,6 +11,7 @@
 #include "export/topic_render.h"
 #include "export/var_parcer.h"
 #include "languages/language_library.h"
+#include "project/translation_repository.h"
 
 #include <QHash>
 #include <QStringList>
@@ -69,7 +70,6 @@ public:
     std::unique_ptr<TTreeItemData> readDoc(int iddb);
 
     void addTemplateVar(const QString& idKey, const QString& Value);
-    void readTemplateVars();
     virtual void prepareDynamicTemplateVars();
     QString getSourceTitle(int id, const QString& defValue);
     static QString getHiddefFiend(const QString& sName, const QString& sValue);
@@ -139,7 +139,10 @@ protected:
     bool needCreateImagesFolder = true;
 
 private:
+    // The language's rows: its topics' titles and texts, and (of a translation) its variables.
     void loadDocRows();
+    // The language's variables, of a translation from the rows loadDocRows read.
+    void readTemplateVars();
     void countTopic();
     // The texts the topic pass will convert, in its order, that may be converted ahead of it.
     std::vector<QString> textsToPrerender() const;
@@ -161,5 +164,6 @@ private:
     int FLanguagePosition = 0;
     // Title and text of every row of the language being exported, by row id; read once per language.
     QHash<int, std::pair<QString, QString>> FDocRows;
-    TopicPrerenderer* FPrerenderer = nullptr; // converts ahead during the topic pass, null otherwise
+    std::vector<TranslationRecord> FVariableRows; // of the translation being exported
+    TopicPrerenderer* FPrerenderer = nullptr;     // converts ahead during the topic pass, null otherwise
 };

@@ -36,10 +36,6 @@ std::vector<TranslationRecord> TranslationRepository::forLanguage(int idLanguage
     return select(QStringLiteral("idLanguage = ?1"), idLanguage);
 }
 
-std::vector<TranslationRecord> TranslationRepository::variables(int idLanguage) const {
-    return select(QStringLiteral("idLanguage = ?1 AND idType = 1"), idLanguage);
-}
-
 int TranslationRepository::insert(int idLanguage, int idOwner, int idType, const QString& title,
                                   const QString& value) {
     FConnection.run(QStringLiteral("INSERT INTO translates (idLanguage, idOwner, idType, title, value) "

@@ -28,8 +28,6 @@ public:
     std::optional<TranslationRecord> find(int idOwner, int idLanguage) const;
     // Every row of the language in row order.
     std::vector<TranslationRecord> forLanguage(int idLanguage) const;
-    // The rows of the language that translate project variables, in row order.
-    std::vector<TranslationRecord> variables(int idLanguage) const;
 
     // Inserts a row and returns its id.
     int insert(int idLanguage, int idOwner, int idType, const QString& title, const QString& value);
