@@ -122,7 +122,7 @@ constexpr qsizetype topicPagesWaitingToBeWritten = 4 << 20;
 
 // Topic pages are handed to the workers a few at a time. Many may wait: the run goes ahead while
 // the workers write, and reads the next language's rows while they write this one's last pages.
-// The characters of the waiting bodies bound the memory (8 MB) whatever the size of the project.
+// The characters of the waiting texts bound the memory (8 MB) whatever the size of the project.
 constexpr PageJobs::Window topicPageWindow = {.jobs = 1024, .weight = 4 << 20, .wakeAt = 8};
 
 } // namespace
