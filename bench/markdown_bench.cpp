@@ -35,14 +35,6 @@ double secondsOf(const std::function<void()>& work) {
     return cpuSeconds() - start;
 }
 
-// Best of a few runs, so other processes on the machine disturb the figure less.
-double bestOf(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, secondsOf(work));
-    return best;
-}
-
 std::string generateCorpus(std::size_t targetBytes) {
     std::mt19937 rng(4711);
     const std::vector<std::string> words = {
@@ -157,12 +149,17 @@ std::string generateTopics(std::size_t targetBytes) {
     return out;
 }
 
-std::size_t convertOurs(const std::string& text) {
+// engineSeconds, when given, receives the time of the engine's own part: the text already decoded,
+// the HTML not yet encoded.
+std::size_t convertOurs(const std::string& text, double* engineSeconds = nullptr) {
     markdown::TMarkdownDaringFireball processor;
     QString html;
     {
         const QString source = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        const double start = engineSeconds ? cpuSeconds() : 0;
         html = processor.process(source);
+        if (engineSeconds)
+            *engineSeconds = cpuSeconds() - start;
     }
     // The source in UTF-16 is gone before the HTML is encoded, as in the command-line tool.
     return html.toUtf8().size();
@@ -329,25 +326,34 @@ int main(int argc, char** argv) {
     if (only == "none")
         return sink == 0;
 
-    std::printf("%-18s %10s %10s %10s %8s %8s\n", "pathological", "1x ms", "10x ms", "100x ms", "10x/1x",
-                "100x/10x");
-    // 1x is about 100 KB of text, so that every step already works beyond the smaller caches.
+    std::printf("%-18s %10s %10s %10s %8s %8s %8s %8s\n", "pathological", "1x ms", "10x ms", "100x ms",
+                "10x/1x", "100x/10x", "engine", "engine");
+    // 1x is about 100 KB of text, so that every step already works beyond the smaller caches. The last
+    // two columns are the engine's own growth (10x/1x and 100x/10x): without the decoding of the
+    // UTF-8 text and the encoding of the HTML, which run from the caches at 1 MB and from memory at
+    // 10 MB.
     for (const Pathology& p : pathologies()) {
         if (!only.empty() && std::string(p.name).find(only) == std::string::npos)
             continue;
         // Measured on a thousand units: some inputs grow by more than one line per ten units.
         const int base = std::max(1, int(100000.0 * 1000 / double(p.make(1000).size())));
         double t[3];
+        double engine[3];
         for (int step = 0, n = base; step < 3; ++step, n *= 10) {
             const std::string text = p.make(n);
             // A step of a few milliseconds is at the mercy of one disturbance: small steps run more
             // often (about a fifth of a second in all), so that each ratio compares best with best.
-            const double first = secondsOf([&] { sink += convertOurs(text); });
-            const int runs = std::clamp(int(0.2 / std::max(first, 1e-6)), 3, 100);
-            t[step] = std::min(first, bestOf(runs, [&] { sink += convertOurs(text); }));
+            double engineRun = 0;
+            t[step] = secondsOf([&] { sink += convertOurs(text, &engineRun); });
+            engine[step] = engineRun;
+            const int runs = std::clamp(int(0.2 / std::max(t[step], 1e-6)), 3, 100);
+            for (int run = 0; run < runs; ++run) {
+                t[step] = std::min(t[step], secondsOf([&] { sink += convertOurs(text, &engineRun); }));
+                engine[step] = std::min(engine[step], engineRun);
+            }
         }
-        std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f\n", p.name, t[0] * 1e3, t[1] * 1e3, t[2] * 1e3,
-                    t[1] / t[0], t[2] / t[1]);
+        std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f %8.1f %8.1f\n", p.name, t[0] * 1e3, t[1] * 1e3,
+                    t[2] * 1e3, t[1] / t[0], t[2] / t[1], engine[1] / engine[0], engine[2] / engine[1]);
     }
     return sink == 0;
 }
