@@ -1,11 +1,13 @@
 // Markdown throughput: converts a generated documentation corpus and a corpus of real-world-shaped help
 // topics of about 10 MB each with our processor and, in the same run, with md4c and cmark; then converts
 // pathological inputs at 1x, 10x and 100x and prints the growth of the time per step (about 10 means
-// linear); on request also the peak memory of single large texts. The arguments are described at main.
+// linear) beside that of a plain copy of the text; on request also the peak memory of single large texts.
+// The arguments are described at main.
 #include "markdown/daring_fireball.h"
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -278,6 +280,33 @@ void measureMemory(std::size_t bytes) {
     std::printf("\n");
 }
 
+// Times convert on the 1x, 10x and 100x texts and prints a row of the growth table. convert sets its
+// second argument to the time of the engine's own part. The three steps take turns, round after
+// round, and each keeps its fastest run: a busy spell of the machine then slows one round of all
+// three, not one step of every round. Small steps run several times a round (about 40 ms).
+void printGrowth(const char* name, const std::array<std::string, 3>& texts,
+                 const std::function<void(const std::string&, double&)>& convert) {
+    constexpr int rounds = 7;
+    std::array<double, 3> whole;
+    std::array<double, 3> engine;
+    whole.fill(1e30);
+    engine.fill(1e30);
+    std::array<int, 3> runs = {1, 1, 1};
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t step = 0; step < texts.size(); ++step) {
+            for (int run = 0; run < runs[step]; ++run) {
+                double engineRun = 0;
+                whole[step] = std::min(whole[step], secondsOf([&] { convert(texts[step], engineRun); }));
+                engine[step] = std::min(engine[step], engineRun);
+            }
+            runs[step] = std::clamp(int(0.04 / std::max(whole[step], 1e-6)), 1, 100);
+        }
+    }
+    std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f %8.1f %8.1f\n", name, whole[0] * 1e3, whole[1] * 1e3,
+                whole[2] * 1e3, whole[1] / whole[0], whole[2] / whole[1], engine[1] / engine[0],
+                engine[2] / engine[1]);
+}
+
 void compareEngines(const char* label, const std::string& corpus, std::size_t& sink) {
     const double mb = double(corpus.size()) / (1 << 20);
     // The engines take turns, so that a busy spell of the machine weighs on all three alike.
@@ -337,23 +366,24 @@ int main(int argc, char** argv) {
             continue;
         // Measured on a thousand units: some inputs grow by more than one line per ten units.
         const int base = std::max(1, int(100000.0 * 1000 / double(p.make(1000).size())));
-        double t[3];
-        double engine[3];
-        for (int step = 0, n = base; step < 3; ++step, n *= 10) {
-            const std::string text = p.make(n);
-            // A step of a few milliseconds is at the mercy of one disturbance: small steps run more
-            // often (about a fifth of a second in all), so that each ratio compares best with best.
-            double engineRun = 0;
-            t[step] = secondsOf([&] { sink += convertOurs(text, &engineRun); });
-            engine[step] = engineRun;
-            const int runs = std::clamp(int(0.2 / std::max(t[step], 1e-6)), 3, 100);
-            for (int run = 0; run < runs; ++run) {
-                t[step] = std::min(t[step], secondsOf([&] { sink += convertOurs(text, &engineRun); }));
-                engine[step] = std::min(engine[step], engineRun);
+        printGrowth(p.name, {p.make(base), p.make(base * 10), p.make(base * 100)},
+                    [&sink](const std::string& text, double& engine) { sink += convertOurs(text, &engine); });
+    }
+    if (only.empty()) {
+        // What this machine's memory does to a pass over the text: a plain copy of 100 KB, 1 MB and
+        // 10 MB (sixteen times, so that the clock's own cost does not count at 100 KB). Its growth is
+        // what a linear pass that only moves bytes shows here.
+        const std::array<std::string, 3> texts = {std::string(100000, 'a'), std::string(1000000, 'a'),
+                                                  std::string(10000000, 'a')};
+        std::string copy(texts[2].size(), ' ');
+        printGrowth("copy (machine)", texts, [&](const std::string& text, double& engine) {
+            const double start = cpuSeconds();
+            for (int time = 0; time < 16; ++time) {
+                std::copy(text.begin(), text.end(), copy.begin());
+                sink += std::size_t(copy[text.size() / 2]);
             }
-        }
-        std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f %8.1f %8.1f\n", p.name, t[0] * 1e3, t[1] * 1e3,
-                    t[2] * 1e3, t[1] / t[0], t[2] / t[1], engine[1] / engine[0], engine[2] / engine[1]);
+            engine = cpuSeconds() - start;
+        });
     }
     return sink == 0;
 }
