@@ -128,14 +128,18 @@ constexpr PageJobs::Window topicPageWindow = {.jobs = 1024, .weight = 4 << 20, .
 } // namespace
 
 SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, TEngineDatabase& DB)
-    : TBaseExporter(srcTree, exportData, DB),
-      FTopicPageWrites([](const QString& path, const QByteArray& bytes) { writeSiteFile(path, bytes); },
-                       topicPagesWaitingToBeWritten) {
+    : TBaseExporter(srcTree, exportData, DB) {
     setExportFolder(exportData.FolderExport());
     setIdStyle(exportData.ExportStyle());
     setImageLinkPrefix(QStringLiteral("../"));
     needCreateImagesFolder = true;
 }
+
+SiteExporter::LanguagePass::LanguagePass(int language, bool source)
+    : language(language), source(source),
+      pageWrites([](const QString& path, const QByteArray& bytes) { writeSiteFile(path, bytes); },
+                 topicPagesWaitingToBeWritten),
+      jobs(std::make_unique<PageJobs>(topicPageWindow)) {}
 
 namespace {
 
@@ -195,7 +199,13 @@ void SiteExporter::doRenderGlobalStart() {
     // of the language before, not after them.
     if (!isDefaultLanguage())
         readTranslationBases();
-    finishLanguage(); // the one before: its last pages were written while this one's rows were read
+    // The language two before is done by now. The one before goes on writing its last pages beside
+    // this one's first, but for the source language: this one's untranslated topics show its
+    // pages, and its workers were still working out what the translations are checked against.
+    finishPass(FLastPass);
+    if (FPass && FPass->source)
+        finishPass(FPass);
+    FLastPass = std::move(FPass);
     if (isDefaultLanguage() && FLanguages.empty()) {
         prepareLanguages();
         writeAssets();
@@ -206,10 +216,8 @@ void SiteExporter::doRenderGlobalStart() {
             FLanguage = static_cast<int>(i);
             break;
         }
-    // A new set of workers for each language: the jobs of a run stopped early go with the old one.
-    FPageJobs = std::make_unique<PageJobs>(topicPageWindow);
-    FTopics.clear();
-    FTitles.clear();
+    if (FLanguage >= 0)
+        FPass = std::make_unique<LanguagePass>(FLanguage, isDefaultLanguage());
 }
 
 void SiteExporter::doRenderContentLevelStart(int iddb) {
@@ -237,14 +245,13 @@ void SiteExporter::doRenderDocsStart() {
         FSourceItems.clear();
         FSourceBodies.assign(count, QString());
     }
-    FTopics.assign(count, Topic());
-    FTitles.assign(count, QString());
-    FTitlesHtml.assign(count, QString());
-    FFiles.assign(count, QString());
-    FIndexPages.assign(count, SearchIndex::Page());
-    FIndex = SearchIndex();
-    FIndexNext = 0;
-    FBodies.assign(count, QByteArray());
+    LanguagePass& pass = *FPass;
+    pass.topics.assign(count, Topic());
+    pass.titles.assign(count, QString());
+    pass.titlesHtml.assign(count, QString());
+    pass.files.assign(count, QString());
+    pass.indexPages.assign(count, SearchIndex::Page());
+    pass.bodies.assign(count, QByteArray());
     for (size_t node = 0; node < count; ++node) {
         std::unique_ptr<TTreeItemData> item = readDoc(FOutline.nodes()[node].id);
         QString title = item->title();
@@ -252,12 +259,12 @@ void SiteExporter::doRenderDocsStart() {
             FSourceItems.push_back(std::move(item));
         } else if (title.isEmpty() && !FSourceItems[node]->title().isEmpty()) {
             title = FSourceItems[node]->title();
-            FTopics[node].titleLanguage = FLanguages.front().code;
+            pass.topics[node].titleLanguage = FLanguages.front().code;
         }
         title = substitute(title, templateVariables);
-        FTitles[node] = title.isEmpty() ? QStringLiteral("Untitled") : title;
-        FTitlesHtml[node] = escapeHtml(FTitles[node]);
-        FFiles[node] = topicFileName(FOutline.nodes()[node].id);
+        pass.titles[node] = title.isEmpty() ? QStringLiteral("Untitled") : title;
+        pass.titlesHtml[node] = escapeHtml(pass.titles[node]);
+        pass.files[node] = topicFileName(FOutline.nodes()[node].id);
     }
     prepareContext();
     // The workers write the topic pages into the language's folder.
@@ -277,29 +284,30 @@ void SiteExporter::readTranslationBases() {
 }
 
 void SiteExporter::prepareContext() {
-    FContext.outline = &FOutline;
-    FContext.languages = &FLanguages;
-    FContext.language = FLanguage;
-    FContext.titles = &FTitles;
-    FContext.titlesHtml = &FTitlesHtml;
-    FContext.files = &FFiles;
-    FContext.projectTitle = templateVariables.value(QStringLiteral("PROJECT_TITLE"));
-    FContext.projectTitleHtml = escapeHtml(FContext.projectTitle);
-    FContext.description = templateVariables.value(QStringLiteral("PROJECT_DESCR"));
-    FContext.copyright = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
+    SiteContext& context = FPass->context;
+    context.outline = &FOutline;
+    context.languages = &FLanguages;
+    context.language = FLanguage;
+    context.titles = &FPass->titles;
+    context.titlesHtml = &FPass->titlesHtml;
+    context.files = &FPass->files;
+    context.projectTitle = templateVariables.value(QStringLiteral("PROJECT_TITLE"));
+    context.projectTitleHtml = escapeHtml(context.projectTitle);
+    context.description = templateVariables.value(QStringLiteral("PROJECT_DESCR"));
+    context.copyright = templateVariables.value(QStringLiteral("PROJECT_COPYRIGHT"));
     // Plain text here: the footer escapes it for the link and for its text.
     const QString url = templateVariables.value(QStringLiteral("PROJECT_URL"));
-    FContext.url = isSafeLinkAddress(url) ? url.trimmed() : QString();
+    context.url = isSafeLinkAddress(url) ? url.trimmed() : QString();
     const bool dark = idStyle() == styleBlue || !(idStyle() == styleLight || idStyle() == styleGray);
-    FContext.colorScheme = exportConfig.FollowReaderColorScheme() ? QStringLiteral("light dark")
-                           : dark                                 ? QStringLiteral("dark")
-                                                                  : QStringLiteral("light");
-    FContext.labels = SiteLabels::forLanguage(currentLanguage().code);
-    FContext.labelsHtml = FContext.labels.escaped();
-    FContext.languageSwitcher = exportConfig.AddLanguagesLinks();
-    FContext.topicHead = SitePage(FContext).headAround(SitePage::Kind::Topic);
-    FContext.topicHeader = SitePage(FContext).headerAround(SitePage::Kind::Topic);
-    FContext.footer = SitePage(FContext).footer();
+    context.colorScheme = exportConfig.FollowReaderColorScheme() ? QStringLiteral("light dark")
+                          : dark                                 ? QStringLiteral("dark")
+                                                                 : QStringLiteral("light");
+    context.labels = SiteLabels::forLanguage(currentLanguage().code);
+    context.labelsHtml = context.labels.escaped();
+    context.languageSwitcher = exportConfig.AddLanguagesLinks();
+    context.topicHead = SitePage(context).headAround(SitePage::Kind::Topic);
+    context.topicHeader = SitePage(context).headerAround(SitePage::Kind::Topic);
+    context.footer = SitePage(context).footer();
 }
 
 void SiteExporter::doRenderDocsLevelStart(int iddb) {
@@ -341,9 +349,10 @@ void SiteExporter::appendLinkedBody(QByteArray& out, const QByteArray& body) con
 
 void SiteExporter::writeTopic(int iddb) {
     const int node = FOutline.indexOf(iddb);
-    if (FLanguage < 0 || node < 0 || FTopics[static_cast<size_t>(node)].written)
+    if (!FPass || node < 0 || FPass->topics[static_cast<size_t>(node)].written)
         return;
-    Topic& topic = FTopics[static_cast<size_t>(node)];
+    LanguagePass* const pass = FPass.get();
+    Topic& topic = pass->topics[static_cast<size_t>(node)];
     topic.written = true;
     const QString text = readDoc(iddb)->Value();
     const bool source = isDefaultLanguage();
@@ -370,14 +379,14 @@ void SiteExporter::writeTopic(int iddb) {
         topic.state = TopicState::Untranslated;
     }
     const std::size_t weight = static_cast<std::size_t>(markdown.size() + rendered.size());
-    FPageJobs->submit(
-        [this, node, markdown = std::move(markdown), rendered = std::move(rendered),
+    pass->jobs->submit(
+        [this, pass, node, markdown = std::move(markdown), rendered = std::move(rendered),
          variables = std::move(variables), source]() mutable {
             if (!markdown.isEmpty())
                 rendered = renderPlainDocValue(markdown);
             if (source)
                 FSourceBodies[static_cast<size_t>(node)] = rendered;
-            writeTopicPage(node, substitute(rendered, *variables));
+            writeTopicPage(*pass, node, substitute(rendered, *variables));
             // Every translation is checked against the digest of its source (kept by the item): made
             // here beside the source pages, not one by one when the first translation asks for it.
             if (source && FLanguages.size() > 1)
@@ -386,21 +395,22 @@ void SiteExporter::writeTopic(int iddb) {
         weight);
 }
 
-void SiteExporter::writeTopicPage(int node, const QString& body) {
-    const Topic& topic = FTopics[static_cast<size_t>(node)];
-    const QString& file = FFiles[static_cast<size_t>(node)];
-    const SitePage page(FContext);
+void SiteExporter::writeTopicPage(LanguagePass& pass, int node, const QString& body) {
+    const Topic& topic = pass.topics[static_cast<size_t>(node)];
+    const QString& file = pass.files[static_cast<size_t>(node)];
+    const SiteContext& context = pass.context;
+    const SitePage page(context);
     QString before = page.begin(SitePage::Kind::Topic, file, node);
     if (topic.state != TopicState::Translated)
         before += QStringLiteral("<p class=\"notice\" role=\"note\">") +
-                  (topic.state == TopicState::Untranslated ? FContext.labelsHtml.untranslated
-                                                           : FContext.labelsHtml.outdated) +
+                  (topic.state == TopicState::Untranslated ? context.labelsHtml.untranslated
+                                                           : context.labelsHtml.outdated) +
                   QStringLiteral("</p>\n");
     before +=
         QStringLiteral("<article class=\"topic\"") +
         (topic.bodyLanguage.isEmpty() ? QString()
                                       : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
-        QStringLiteral(">\n") + topicHeading(node, 1, topic) + QStringLiteral("<div class=\"topic-body\">\n");
+        QStringLiteral(">\n") + topicHeading(pass, node, 1) + QStringLiteral("<div class=\"topic-body\">\n");
     const QString after = QStringLiteral("</div>\n</article>\n") + page.end(SitePage::Kind::Topic, node);
     // The body is converted once: the page and the print page share it. Kept until the print page
     // is made, so only as large as it is (a conversion makes room for three bytes a character).
@@ -411,35 +421,37 @@ void SiteExporter::writeTopicPage(int node, const QString& body) {
     html += before.toUtf8();
     appendLinkedBody(html, bodyUtf8);
     html += after.toUtf8();
-    FTopicPageWrites.write(sitePath(currentLanguage().folder + QLatin1Char('/') + file), std::move(html));
+    const QString& folder = FLanguages[static_cast<size_t>(pass.language)].folder;
+    pass.pageWrites.write(sitePath(folder + QLatin1Char('/') + file), std::move(html));
     countUnlistedPage();
-    FBodies[static_cast<size_t>(node)] = std::move(bodyUtf8);
+    pass.bodies[static_cast<size_t>(node)] = std::move(bodyUtf8);
     SearchIndex::Page entry =
-        SearchIndex::preparePage(file, FTitles[static_cast<size_t>(node)], htmlToPlainText(body));
-    const std::lock_guard lock(FIndexMutex);
-    FIndexPages[static_cast<size_t>(node)] = std::move(entry);
-    addIndexPagesInOrder(false);
+        SearchIndex::preparePage(file, pass.titles[static_cast<size_t>(node)], htmlToPlainText(body));
+    const std::lock_guard lock(pass.indexMutex);
+    pass.indexPages[static_cast<size_t>(node)] = std::move(entry);
+    addIndexPagesInOrder(pass, false);
 }
 
-void SiteExporter::addIndexPagesInOrder(bool toTheEnd) {
+void SiteExporter::addIndexPagesInOrder(LanguagePass& pass, bool toTheEnd) {
     // A page waits here until the pages before it are in, however the workers finished; at the end
     // the pages after a topic never written go in too.
-    for (; FIndexNext < FIndexPages.size(); ++FIndexNext) {
-        SearchIndex::Page& entry = FIndexPages[FIndexNext];
+    for (; pass.indexNext < pass.indexPages.size(); ++pass.indexNext) {
+        SearchIndex::Page& entry = pass.indexPages[pass.indexNext];
         if (!entry.entry.isEmpty())
-            FIndex.add(std::move(entry));
+            pass.index.add(std::move(entry));
         else if (!toTheEnd)
             return;
     }
 }
 
-QString SiteExporter::topicHeading(int node, int level, const Topic& topic) const {
+QString SiteExporter::topicHeading(const LanguagePass& pass, int node, int level) {
+    const Topic& topic = pass.topics[static_cast<size_t>(node)];
     const QString tag = QLatin1Char('h') + QString::number(std::min(level, 6));
     const bool ownLanguage = topic.titleLanguage.isEmpty() || topic.titleLanguage == topic.bodyLanguage;
     return QLatin1Char('<') + tag +
            (ownLanguage ? QString() : QStringLiteral(" lang=\"") + topic.titleLanguage + QLatin1Char('"')) +
-           QLatin1Char('>') + escapeHtml(FTitles[static_cast<size_t>(node)]) + QStringLiteral("</") + tag +
-           QStringLiteral(">\n");
+           QLatin1Char('>') + escapeHtml(pass.titles[static_cast<size_t>(node)]) + QStringLiteral("</") +
+           tag + QStringLiteral(">\n");
 }
 
 void SiteExporter::doRenderGlobalEnd() {
@@ -447,38 +459,39 @@ void SiteExporter::doRenderGlobalEnd() {
         return;
     // The top page first: it is the one to open after the run.
     if (isDefaultLanguage())
-        writeText(QStringLiteral("index.html"), SitePage::languageChoice(FContext), true);
+        writeText(QStringLiteral("index.html"), SitePage::languageChoice(FPass->context), true);
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
-    FLanguageOpen = true;
     // The run reads the next language's rows while the workers write the last pages of this one;
-    // the pages that list them all follow when they are done, at the start of the next language.
+    // the pages that list them all follow when they are done, at the start of a later language.
     if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(),
                     [](bool written) { return written; })) {
-        finishLanguage();
+        finishPass(FLastPass);
+        finishPass(FPass);
         FLanguageJobs->wait();
     }
 }
 
-void SiteExporter::finishLanguage() {
-    if (!FLanguageOpen)
+void SiteExporter::finishPass(std::unique_ptr<LanguagePass>& pass) {
+    if (!pass)
         return;
-    FLanguageOpen = false;
-    FPageJobs->wait();
-    writeLanguagePages();
+    pass->jobs->wait();
+    writeLanguagePages(*pass);
+    pass.reset();
 }
 
-SiteExporter::PrintPage SiteExporter::printPage() {
-    const SitePage page(FContext);
+SiteExporter::PrintPage SiteExporter::printPage(LanguagePass& pass) {
+    const SiteContext& context = pass.context;
+    const SitePage page(context);
     QString head = page.begin(SitePage::Kind::Print, QStringLiteral("print.html"), -1);
-    head += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
-    if (!FContext.description.isEmpty())
-        head += QStringLiteral("<p class=\"description\">") + escapeHtml(FContext.description) +
+    head += QStringLiteral("<h1>") + escapeHtml(context.projectTitle) + QStringLiteral("</h1>\n");
+    if (!context.description.isEmpty())
+        head += QStringLiteral("<p class=\"description\">") + escapeHtml(context.description) +
                 QStringLiteral("</p>\n");
     PrintPage print;
     print.head = head.toUtf8();
-    print.sectionStarts.reserve(FTopics.size());
-    for (size_t node = 0; node < FTopics.size(); ++node) {
-        const Topic& topic = FTopics[node];
+    print.sectionStarts.reserve(pass.topics.size());
+    for (size_t node = 0; node < pass.topics.size(); ++node) {
+        const Topic& topic = pass.topics[node];
         print.sectionStarts.push_back(
             (QStringLiteral("<section class=\"print-topic\" id=\"doc") +
              QString::number(FOutline.nodes()[node].id) + QLatin1Char('"') +
@@ -486,11 +499,11 @@ SiteExporter::PrintPage SiteExporter::printPage() {
                   ? QString()
                   : QStringLiteral(" lang=\"") + topic.bodyLanguage + QLatin1Char('"')) +
              QStringLiteral(">\n") +
-             topicHeading(static_cast<int>(node), FOutline.nodes()[node].depth + 2, topic))
+             topicHeading(pass, static_cast<int>(node), FOutline.nodes()[node].depth + 2))
                 .toUtf8());
     }
     // Every topic is on this page: its "#docN" links stay links within it.
-    print.bodies = std::move(FBodies);
+    print.bodies = std::move(pass.bodies);
     print.end = page.end(SitePage::Kind::Print, -1).toUtf8();
     return print;
 }
@@ -509,32 +522,33 @@ std::vector<QByteArrayView> SiteExporter::PrintPage::pieces() const {
     return all;
 }
 
-void SiteExporter::writeLanguagePages() {
-    const QString folder = currentLanguage().folder + QLatin1Char('/');
-    const SitePage page(FContext);
+void SiteExporter::writeLanguagePages(LanguagePass& pass) {
+    const QString folder = FLanguages[static_cast<size_t>(pass.language)].folder + QLatin1Char('/');
+    const SiteContext& context = pass.context;
+    const SitePage page(context);
     writeBytes(folder + QStringLiteral("toc.js"), page.tocScript());
 
     QString home = page.begin(SitePage::Kind::LanguageHome, QStringLiteral("index.html"), -1);
-    home += QStringLiteral("<h1>") + escapeHtml(FContext.projectTitle) + QStringLiteral("</h1>\n");
-    if (!FContext.description.isEmpty())
-        home += QStringLiteral("<p class=\"description\">") + escapeHtml(FContext.description) +
+    home += QStringLiteral("<h1>") + escapeHtml(context.projectTitle) + QStringLiteral("</h1>\n");
+    if (!context.description.isEmpty())
+        home += QStringLiteral("<p class=\"description\">") + escapeHtml(context.description) +
                 QStringLiteral("</p>\n");
-    home += QStringLiteral("<nav class=\"contents\" aria-label=\"") + escapeHtml(FContext.labels.contents) +
+    home += QStringLiteral("<nav class=\"contents\" aria-label=\"") + escapeHtml(context.labels.contents) +
             QStringLiteral("\">\n") + page.contentsTree() + QStringLiteral("</nav>\n");
     home += page.end(SitePage::Kind::LanguageHome, -1);
     writeText(folder + QStringLiteral("index.html"), home, true);
 
-    const SiteLabels& labels = FContext.labels;
+    const SiteLabels& labels = context.labels;
     QString search = page.begin(SitePage::Kind::Search, QStringLiteral("search.html"), -1);
-    search += QStringLiteral("<h1>") + escapeHtml(FContext.labels.search) +
+    search += QStringLiteral("<h1>") + escapeHtml(context.labels.search) +
               QStringLiteral("</h1>\n<form class=\"search-page-form\" action=\"search.html\" method=\"get\" "
                              "role=\"search\">\n<input id=\"search-input\" type=\"search\" name=\"q\" "
                              "autocomplete=\"off\" aria-controls=\"results\" aria-label=\"") +
-              escapeHtml(FContext.labels.search) +
+              escapeHtml(context.labels.search) +
               QStringLiteral("\">\n</form>\n<p id=\"search-status\" role=\"status\" aria-live=\"polite\"") +
               attribute("data-found", labels.resultsFound) + attribute("data-none", labels.noResults) +
               attribute("data-empty", labels.typeToSearch) + attribute("data-missing", labels.indexMissing) +
-              QLatin1Char('>') + escapeHtml(FContext.labels.noScript) +
+              QLatin1Char('>') + escapeHtml(context.labels.noScript) +
               QStringLiteral("</p>\n<ol id=\"results\"></ol>\n");
     search += page.end(SitePage::Kind::Search, -1);
     writeText(folder + QStringLiteral("search.html"), search);
@@ -545,16 +559,16 @@ void SiteExporter::writeLanguagePages() {
     if (!FLanguageJobs)
         FLanguageJobs = std::make_unique<PageJobs>();
     FLanguageJobs->submit(
-        [this, path = sitePath(folder + QStringLiteral("print.html")), print = printPage()] {
+        [this, path = sitePath(folder + QStringLiteral("print.html")), print = printPage(pass)] {
             writeSiteFile(path, print.pieces());
             countUnlistedPage();
         });
     {
-        const std::lock_guard lock(FIndexMutex);
-        addIndexPagesInOrder(true);
+        const std::lock_guard lock(pass.indexMutex);
+        addIndexPagesInOrder(pass, true);
     }
     FLanguageJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
-                           index = std::move(FIndex)] { writeSiteFile(path, index.script()); });
+                           index = std::move(pass.index)] { writeSiteFile(path, index.script()); });
 }
 
 void SiteExporter::writeAssets() {

@@ -8,7 +8,7 @@
 //
 // It rides on the single-page exporter's run (languages, variables, walks, progress, images):
 // the walk of the contents builds the outline, the walk of the bodies writes the topic pages, and
-// the end of each language writes the pages that list them all.
+// the pages that list them all follow once a language's topic pages are written.
 
 #include "content/tree_item_data.h"
 #include "export/base_exporter.h"
@@ -52,6 +52,29 @@ private:
         TopicState state = TopicState::Translated;
     };
 
+    // One language's topic pages: what they are made from and what they make. The workers of a
+    // language read and write only its pass, so that the next language's pages are begun while the
+    // last ones of this language are written, into another folder and by another writer.
+    struct LanguagePass {
+        LanguagePass(int language, bool source);
+        const int language; // index into FLanguages
+        const bool source;
+        std::vector<Topic> topics;
+        std::vector<QString> titles;     // plain titles, by outline node
+        std::vector<QString> titlesHtml; // the same, escaped once for the many pages that list them
+        std::vector<QString> files;      // the page of every outline node
+        std::vector<QByteArray> bodies;  // every written topic's body in UTF-8, links still "#docN"
+        SiteContext context;
+        // The search entry of every written topic, by node, until the index has the ones before it.
+        std::vector<SearchIndex::Page> indexPages;
+        SearchIndex index;     // its pages added in reading order
+        size_t indexNext = 0;  // the first node the index waits for
+        std::mutex indexMutex; // guards the three above while pages are written
+        SerialWrites pageWrites;
+        // Last, so that they go first: they read the members above.
+        std::unique_ptr<PageJobs> jobs;
+    };
+
     void prepareLanguages();
     void prepareContext();
     void readTranslationBases();
@@ -59,13 +82,13 @@ private:
     // Writes the page of a topic around its body (HTML, its links to topics still "#docN") and
     // adds its search entry to the index. Runs on a worker: reads only what stays unchanged until
     // the language is finished, writes only the node's own body, and the index under its lock.
-    void writeTopicPage(int node, const QString& body);
+    void writeTopicPage(LanguagePass& pass, int node, const QString& body);
     // Adds the waiting search entries that are next in reading order to the index (with
-    // toTheEnd, every entry left); called holding FIndexMutex.
-    void addIndexPagesInOrder(bool toTheEnd);
-    void writeLanguagePages();
-    // Waits for the open language's topic pages, then writes the pages that list them all.
-    void finishLanguage();
+    // toTheEnd, every entry left); called holding the pass's indexMutex.
+    static void addIndexPagesInOrder(LanguagePass& pass, bool toTheEnd);
+    void writeLanguagePages(LanguagePass& pass);
+    // Waits for the pass's topic pages, writes the pages that list them all, and ends the pass.
+    void finishPass(std::unique_ptr<LanguagePass>& pass);
     void writeAssets();
     // Writes a file of the site; listed pages (the top page and each language's home) go into
     // writtenPages(), the rest would only bury them.
@@ -84,20 +107,15 @@ private:
         QByteArray end;
         std::vector<QByteArrayView> pieces() const; // in the order of the page
     };
-    PrintPage printPage();
-    QString topicHeading(int node, int level, const Topic& topic) const;
+    PrintPage printPage(LanguagePass& pass);
+    static QString topicHeading(const LanguagePass& pass, int node, int level);
     const SiteLanguage& currentLanguage() const { return FLanguages[static_cast<size_t>(FLanguage)]; }
 
     SiteOutline FOutline;
     bool FOutlineDone = false;
     std::vector<SiteLanguage> FLanguages;
     std::vector<bool> FLanguageWritten;
-    bool FLanguageOpen = false;       // its topic pages are written, the pages listing them not yet
-    int FLanguage = -1;               // index into FLanguages; -1 while a language listed twice is skipped
-    std::vector<QString> FTitles;     // plain titles of the current language, by outline node
-    std::vector<QString> FTitlesHtml; // the same, escaped once for the many pages that list them
-    std::vector<QString> FFiles;      // the page of every outline node
-    std::vector<Topic> FTopics;
+    int FLanguage = -1; // index into FLanguages; -1 while a language listed twice is skipped
     std::vector<std::unique_ptr<TTreeItemData>> FSourceItems; // title and text as stored, by node
     QHash<int, QString> FBasisDigests; // what the current language's translations were made from
     bool FBasisKnown = false;
@@ -106,18 +124,10 @@ private:
     TemplateVariables FSourceVariables;
     std::shared_ptr<const TemplateVariables> FEscapedVariables;
     std::shared_ptr<const TemplateVariables> FEscapedSourceVariables;
-    // The search entry of every written topic, by node, until the index has the ones before it.
-    std::vector<SearchIndex::Page> FIndexPages;
-    SearchIndex FIndex;              // of the current language, its pages added in reading order
-    size_t FIndexNext = 0;           // the first node the index waits for
-    std::mutex FIndexMutex;          // guards the three above while pages are written
-    std::vector<QByteArray> FBodies; // every written topic's body in UTF-8, links still "#docN", by node
-    SiteContext FContext;
     QSet<QString> FMadeFolders;
-    // The topic pages, written one at a time by the workers.
-    SerialWrites FTopicPageWrites;
     // Last, so that they go first: their workers read the members above.
-    std::unique_ptr<PageJobs> FPageJobs;
+    std::unique_ptr<LanguagePass> FPass;     // the language whose pages the run is making
+    std::unique_ptr<LanguagePass> FLastPass; // the one before, its last pages still being written
     // The print page and the search index of each language, made beside the next language.
     std::unique_ptr<PageJobs> FLanguageJobs;
 };
