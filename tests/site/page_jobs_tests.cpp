@@ -42,6 +42,16 @@ TEST_P(PageJobsWaking, everyJobIsDoneByWaitAndAFailureReachesTheRun) {
 // Workers woken for every job, and only once a few wait.
 INSTANTIATE_TEST_SUITE_P(WakeAt, PageJobsWaking, ::testing::Values(1, 4));
 
+// The run goes on to other work after its last few jobs: flush sets them going without waiting.
+TEST(PageJobsFlush, startsFewerJobsThanWakeAWorkerWithoutWaiting) {
+    PageJobs jobs({.wakeAt = 8});
+    std::promise<void> done;
+    jobs.submit([&done] { done.set_value(); });
+    jobs.flush();
+    EXPECT_EQ(done.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    jobs.wait();
+}
+
 // Jobs holding much wait in a window of what they hold, not of their count: a job heavier than the
 // whole window still goes, alone, and the run waits for it before queuing the next one.
 TEST(PageJobsWindow, heavyJobsHoldTheRunBackUntilTheyAreDone) {

@@ -89,6 +89,11 @@ void PageJobs::submit(std::function<void()> job, std::size_t weight) {
         FQueued.notify_one();
 }
 
+void PageJobs::flush() {
+    const std::lock_guard lock(FMutex);
+    FQueued.notify_all();
+}
+
 void PageJobs::wait() {
     std::unique_lock lock(FMutex);
     FQueued.notify_all();

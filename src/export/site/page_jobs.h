@@ -34,6 +34,8 @@ public:
 
     // Queues a job, waiting while the window is full. Throws what a job before it threw.
     void submit(std::function<void()> job, std::size_t weight = 0);
+    // Wakes the workers for the jobs queued so far, however few, without waiting for them.
+    void flush();
     // Waits until every job given so far is done. Throws what a job threw.
     void wait();
 

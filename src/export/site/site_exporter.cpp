@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -135,8 +136,8 @@ SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, 
     needCreateImagesFolder = true;
 }
 
-SiteExporter::LanguagePass::LanguagePass(int language, bool source)
-    : language(language), source(source),
+SiteExporter::LanguagePass::LanguagePass(int language)
+    : language(language),
       pageWrites([](const QString& path, const QByteArray& bytes) { writeSiteFile(path, bytes); },
                  topicPagesWaitingToBeWritten),
       jobs(std::make_unique<PageJobs>(topicPageWindow)) {}
@@ -199,12 +200,9 @@ void SiteExporter::doRenderGlobalStart() {
     // of the language before, not after them.
     if (!isDefaultLanguage())
         readTranslationBases();
-    // The language two before is done by now. The one before goes on writing its last pages beside
-    // this one's first, but for the source language: this one's untranslated topics show its
-    // pages, and its workers were still working out what the translations are checked against.
+    // The language two before is done by now; the one before goes on writing its last pages beside
+    // this one's first.
     finishPass(FLastPass);
-    if (FPass && FPass->source)
-        finishPass(FPass);
     FLastPass = std::move(FPass);
     if (isDefaultLanguage() && FLanguages.empty()) {
         prepareLanguages();
@@ -217,7 +215,7 @@ void SiteExporter::doRenderGlobalStart() {
             break;
         }
     if (FLanguage >= 0)
-        FPass = std::make_unique<LanguagePass>(FLanguage, isDefaultLanguage());
+        FPass = std::make_unique<LanguagePass>(FLanguage);
 }
 
 void SiteExporter::doRenderContentLevelStart(int iddb) {
@@ -244,6 +242,7 @@ void SiteExporter::doRenderDocsStart() {
     if (source) {
         FSourceItems.clear();
         FSourceBodies.assign(count, QString());
+        FSourceDone.assign(count, 0);
     }
     LanguagePass& pass = *FPass;
     pass.topics.assign(count, Topic());
@@ -356,6 +355,8 @@ void SiteExporter::writeTopic(int iddb) {
     topic.written = true;
     const QString text = readDoc(iddb)->Value();
     const bool source = isDefaultLanguage();
+    if (!source)
+        waitForSource(node); // its body or its digest is asked for below
     // A text is converted on the worker that writes its page, but one with images here: their
     // copies are made in the run's order.
     QString markdown;
@@ -382,6 +383,10 @@ void SiteExporter::writeTopic(int iddb) {
     pass->jobs->submit(
         [this, pass, node, markdown = std::move(markdown), rendered = std::move(rendered),
          variables = std::move(variables), source]() mutable {
+            const auto done = qScopeGuard([this, node, source] {
+                if (source)
+                    markSourceDone({node});
+            });
             if (!markdown.isEmpty())
                 rendered = renderPlainDocValue(markdown);
             if (source)
@@ -393,6 +398,20 @@ void SiteExporter::writeTopic(int iddb) {
                 FSourceItems[static_cast<size_t>(node)]->sourceDigest();
         },
         weight);
+}
+
+void SiteExporter::markSourceDone(const std::vector<int>& nodes) {
+    {
+        const std::lock_guard lock(FSourceDoneMutex);
+        for (const int node : nodes)
+            FSourceDone[static_cast<size_t>(node)] = 1;
+    }
+    FSourceDoneChanged.notify_all();
+}
+
+void SiteExporter::waitForSource(int node) {
+    std::unique_lock lock(FSourceDoneMutex);
+    FSourceDoneChanged.wait(lock, [&] { return FSourceDone[static_cast<size_t>(node)] != 0; });
 }
 
 void SiteExporter::writeTopicPage(LanguagePass& pass, int node, const QString& body) {
@@ -457,9 +476,18 @@ QString SiteExporter::topicHeading(const LanguagePass& pass, int node, int level
 void SiteExporter::doRenderGlobalEnd() {
     if (FLanguage < 0)
         return;
+    // The last few pages go to the workers now, not when a later language waits for them.
+    FPass->jobs->flush();
     // The top page first: it is the one to open after the run.
-    if (isDefaultLanguage())
+    if (isDefaultLanguage()) {
         writeText(QStringLiteral("index.html"), SitePage::languageChoice(FPass->context), true);
+        // A topic the walk did not reach has no worker to say it is done.
+        std::vector<int> unwritten;
+        for (size_t node = 0; node < FPass->topics.size(); ++node)
+            if (!FPass->topics[node].written)
+                unwritten.push_back(static_cast<int>(node));
+        markSourceDone(unwritten);
+    }
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
     // The run reads the next language's rows while the workers write the last pages of this one;
     // the pages that list them all follow when they are done, at the start of a later language.

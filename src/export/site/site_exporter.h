@@ -19,6 +19,7 @@
 #include "export/site/site_page.h"
 
 #include <QSet>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -56,9 +57,8 @@ private:
     // language read and write only its pass, so that the next language's pages are begun while the
     // last ones of this language are written, into another folder and by another writer.
     struct LanguagePass {
-        LanguagePass(int language, bool source);
+        explicit LanguagePass(int language);
         const int language; // index into FLanguages
-        const bool source;
         std::vector<Topic> topics;
         std::vector<QString> titles;     // plain titles, by outline node
         std::vector<QString> titlesHtml; // the same, escaped once for the many pages that list them
@@ -79,6 +79,8 @@ private:
     void prepareContext();
     void readTranslationBases();
     void writeTopic(int iddb);
+    void markSourceDone(const std::vector<int>& nodes);
+    void waitForSource(int node);
     // Writes the page of a topic around its body (HTML, its links to topics still "#docN") and
     // adds its search entry to the index. Runs on a worker: reads only what stays unchanged until
     // the language is finished, writes only the node's own body, and the index under its lock.
@@ -121,6 +123,11 @@ private:
     bool FBasisKnown = false;
     // Rendered by the source language's workers, variables not filled in.
     std::vector<QString> FSourceBodies;
+    // Which topics the source language's workers are done with (body and digest): the next
+    // language's topics each wait for their own, not for the whole language.
+    std::vector<char> FSourceDone;
+    std::mutex FSourceDoneMutex;
+    std::condition_variable FSourceDoneChanged;
     TemplateVariables FSourceVariables;
     std::shared_ptr<const TemplateVariables> FEscapedVariables;
     std::shared_ptr<const TemplateVariables> FEscapedSourceVariables;
