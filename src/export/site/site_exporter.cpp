@@ -139,8 +139,7 @@ SiteExporter::SiteExporter(const ContentTree& srcTree, TExportData& exportData, 
 SiteExporter::LanguagePass::LanguagePass(int language)
     : language(language),
       pageWrites([](const QString& path, const QByteArray& bytes) { writeSiteFile(path, bytes); },
-                 topicPagesWaitingToBeWritten),
-      jobs(std::make_unique<PageJobs>(topicPageWindow)) {}
+                 topicPagesWaitingToBeWritten) {}
 
 namespace {
 
@@ -216,6 +215,8 @@ void SiteExporter::doRenderGlobalStart() {
         }
     if (FLanguage >= 0)
         FPass = std::make_unique<LanguagePass>(FLanguage);
+    if (!FPageJobs)
+        FPageJobs = std::make_unique<PageJobs>(topicPageWindow);
 }
 
 void SiteExporter::doRenderContentLevelStart(int iddb) {
@@ -380,12 +381,19 @@ void SiteExporter::writeTopic(int iddb) {
         topic.state = TopicState::Untranslated;
     }
     const std::size_t weight = static_cast<std::size_t>(markdown.size() + rendered.size());
-    pass->jobs->submit(
+    {
+        const std::lock_guard lock(pass->pagesMutex);
+        ++pass->pagesBeingMade;
+    }
+    FPageJobs->submit(
         [this, pass, node, markdown = std::move(markdown), rendered = std::move(rendered),
          variables = std::move(variables), source]() mutable {
-            const auto done = qScopeGuard([this, node, source] {
+            const auto done = qScopeGuard([this, pass, node, source] {
                 if (source)
                     markSourceDone({node});
+                const std::lock_guard lock(pass->pagesMutex);
+                if (--pass->pagesBeingMade == 0)
+                    pass->pagesDone.notify_all();
             });
             if (!markdown.isEmpty())
                 rendered = renderPlainDocValue(markdown);
@@ -477,7 +485,7 @@ void SiteExporter::doRenderGlobalEnd() {
     if (FLanguage < 0)
         return;
     // The last few pages go to the workers now, not when a later language waits for them.
-    FPass->jobs->flush();
+    FPageJobs->flush();
     // The top page first: it is the one to open after the run.
     if (isDefaultLanguage()) {
         writeText(QStringLiteral("index.html"), SitePage::languageChoice(FPass->context), true);
@@ -493,6 +501,7 @@ void SiteExporter::doRenderGlobalEnd() {
     // the pages that list them all follow when they are done, at the start of a later language.
     if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(),
                     [](bool written) { return written; })) {
+        FPageJobs->wait(); // throws what a page's job threw
         finishPass(FLastPass);
         finishPass(FPass);
         FLanguageJobs->wait();
@@ -502,7 +511,10 @@ void SiteExporter::doRenderGlobalEnd() {
 void SiteExporter::finishPass(std::unique_ptr<LanguagePass>& pass) {
     if (!pass)
         return;
-    pass->jobs->wait();
+    {
+        std::unique_lock lock(pass->pagesMutex);
+        pass->pagesDone.wait(lock, [&] { return pass->pagesBeingMade == 0; });
+    }
     writeLanguagePages(*pass);
     pass.reset();
 }

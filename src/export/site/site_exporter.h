@@ -53,9 +53,9 @@ private:
         TopicState state = TopicState::Translated;
     };
 
-    // One language's topic pages: what they are made from and what they make. The workers of a
-    // language read and write only its pass, so that the next language's pages are begun while the
-    // last ones of this language are written, into another folder and by another writer.
+    // One language's topic pages: what they are made from and what they make. A page's job reads and
+    // writes only its language's pass, so that the next language's pages are begun while the last
+    // ones of this language are written, into another folder and by another writer.
     struct LanguagePass {
         explicit LanguagePass(int language);
         const int language; // index into FLanguages
@@ -71,8 +71,9 @@ private:
         size_t indexNext = 0;  // the first node the index waits for
         std::mutex indexMutex; // guards the three above while pages are written
         SerialWrites pageWrites;
-        // Last, so that they go first: they read the members above.
-        std::unique_ptr<PageJobs> jobs;
+        std::size_t pagesBeingMade = 0; // handed to the workers and not done yet
+        std::mutex pagesMutex;          // guards the count
+        std::condition_variable pagesDone;
     };
 
     void prepareLanguages();
@@ -132,9 +133,10 @@ private:
     std::shared_ptr<const TemplateVariables> FEscapedVariables;
     std::shared_ptr<const TemplateVariables> FEscapedSourceVariables;
     QSet<QString> FMadeFolders;
-    // Last, so that they go first: their workers read the members above.
     std::unique_ptr<LanguagePass> FPass;     // the language whose pages the run is making
     std::unique_ptr<LanguagePass> FLastPass; // the one before, its last pages still being written
+    // The workers of the whole run. Last, so that they go first: they read the members above.
+    std::unique_ptr<PageJobs> FPageJobs;
     // The print page and the search index of each language, made beside the next language.
     std::unique_ptr<PageJobs> FLanguageJobs;
 };
