@@ -199,8 +199,8 @@ void SiteExporter::doRenderGlobalStart() {
     // of the language before, not after them.
     if (!isDefaultLanguage())
         readTranslationBases();
-    // The language two before is done by now; the one before goes on writing its last pages beside
-    // this one's first.
+    // The one before goes on writing its last pages beside this one's first (the one before that
+    // was finished at the end of its walk, unless a language listed twice came between).
     finishPass(FLastPass);
     FLastPass = std::move(FPass);
     if (isDefaultLanguage() && FLanguages.empty()) {
@@ -497,12 +497,13 @@ void SiteExporter::doRenderGlobalEnd() {
         markSourceDone(unwritten);
     }
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
-    // The run reads the next language's rows while the workers write the last pages of this one;
-    // the pages that list them all follow when they are done, at the start of a later language.
+    // The language before has had this one's walk to finish its pages: the pages that list them
+    // all are made now, while the workers write the last pages of this one and the run reads the
+    // next language's rows.
+    finishPass(FLastPass);
     if (std::all_of(FLanguageWritten.cbegin(), FLanguageWritten.cend(),
                     [](bool written) { return written; })) {
         FPageJobs->wait(); // throws what a page's job threw
-        finishPass(FLastPass);
         finishPass(FPass);
         FLanguageJobs->wait();
     }
