@@ -91,11 +91,20 @@ TEST(HtmlToPlainText, keepsTheWordsApartAndDecodesEntities) {
     EXPECT_EQ(htmlToPlainText(text("unknown &bogus; and <unclosed")), text("unknown &bogus; and <unclosed"));
 }
 
+// The index's script as its file holds it.
+QByteArray scriptOf(const SearchIndex& index) {
+    QByteArray termList;
+    QByteArray script;
+    for (const QByteArrayView piece : index.script(termList))
+        script += piece;
+    return script;
+}
+
 TEST(SearchIndex, listsEachPageOnceUnderSortedTerms) {
     SearchIndex index;
     index.add("topic-1.html", "Zebra \"quote\"", "apple apple");
     index.add("topic-2.html", "Apple", "line\nbreak");
-    const QString script = QString::fromUtf8(index.script());
+    const QString script = QString::fromUtf8(scriptOf(index));
     EXPECT_TRUE(script.startsWith("self.lexiweaveSearchIndex = {\"pages\": ["));
     EXPECT_TRUE(script.contains("[\"topic-1.html\",\"Zebra \\\"quote\\\"\",\"apple apple\"]"));
     EXPECT_TRUE(script.contains("\"line\\nbreak\""));
@@ -108,7 +117,7 @@ TEST(SearchIndex, sortsTermsByTheirCodeUnitsWhateverTheirLength) {
     // As JavaScript compares strings: a prefix first, then by unit, beyond the first four too.
     SearchIndex index;
     index.add("topic-1.html", "", text("ababb abac ab 日 ababa aba abcdz abab ж zz abcde"));
-    const QString script = QString::fromUtf8(index.script());
+    const QString script = QString::fromUtf8(scriptOf(index));
     qsizetype previous = -1;
     const QStringList order = {"ab",    "aba",   "abab", "ababa",   "ababb",   "abac",
                                "abcde", "abcdz", "zz",   text("ж"), text("日")};
@@ -125,7 +134,7 @@ TEST(SearchIndex, keepsTermsApartThatShareTheirLengthAndEnds) {
     SearchIndex index;
     index.add("topic-1.html", "Title", "abcdXefgh abcdYefgh abcde ab abcdXefgh");
     index.add("topic-2.html", "Title", "abcdYefgh abcdf ba abcdZZefgh");
-    const QByteArray script = index.script();
+    const QByteArray script = scriptOf(index);
     for (const char* listed : {"\"abcdxefgh\",[0]", "\"abcdyefgh\",[0,1]", "\"abcde\",[0]", "\"abcdf\",[1]",
                                "\"ab\",[0]", "\"ba\",[1]", "\"abcdzzefgh\",[1]", "\"title\",[0,1]"})
         EXPECT_TRUE(script.contains(listed)) << listed;
@@ -142,7 +151,7 @@ TEST(SearchIndex, keepsEveryTermOfALargeIndexWithItsPages) {
         index.add(QStringLiteral("topic-%1.html").arg(page), "Title", words.join(' '));
         all << QString::number(page);
     }
-    const QByteArray script = index.script();
+    const QByteArray script = scriptOf(index);
     for (const QString& listed :
          {QStringLiteral("\"w0\",[0]"), QStringLiteral("\"w3999\",[39]"), QStringLiteral("\"w1234\",[12]"),
           "\"x7\",[" + all.join(',') + ']', "\"shared\",[" + all.join(',') + ']'})

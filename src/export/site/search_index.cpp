@@ -175,7 +175,7 @@ void SearchIndex::growSlots() {
     }
 }
 
-QByteArray SearchIndex::script() const {
+std::vector<QByteArrayView> SearchIndex::script(QByteArray& termList) const {
     // By UTF-16 code units, as JavaScript compares strings. Most terms differ in their first four
     // units, which are packed into a number in order (a shorter term padded with zeros, which no
     // term holds), so that most comparisons look at neither term's text.
@@ -194,35 +194,28 @@ QByteArray SearchIndex::script() const {
     std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
         return a.prefix != b.prefix ? a.prefix < b.prefix : a.term->text < b.term->text;
     });
-    std::vector<const TermPages*> terms;
-    terms.reserve(sorted.size());
+    std::vector<const TermPages*> sortedTerms;
+    sortedTerms.reserve(sorted.size());
     for (const Sorted& entry : sorted)
-        terms.push_back(entry.term);
+        sortedTerms.push_back(entry.term);
 
-    // Sized once for the worst case, so that every piece below is written in place.
+    // The list of terms, sized once for the worst case, so that every piece is written in place.
     constexpr qsizetype numberSize = 11; // digits of an int and a comma
     qsizetype size = 64;
-    for (const QByteArray& entry : FEntries)
-        size += entry.size() + 2;
-    for (const auto* term : terms)
+    for (const auto* term : sortedTerms)
         size += 6 * static_cast<qsizetype>(term->text.size()) + 8 +
                 numberSize * static_cast<qsizetype>(term->pages.size());
-    QByteArray out;
-    out.reserve(size);
-    out += "self.lexiweaveSearchIndex = {\"pages\": [\n";
-    for (size_t i = 0; i < FEntries.size(); ++i) {
-        out += FEntries[i];
-        out += i + 1 < FEntries.size() ? ",\n" : "\n";
-    }
-    out += "], \"terms\": [\n";
-    for (size_t t = 0; t < terms.size(); ++t) {
-        appendJsonString(out,
-                         QStringView(terms[t]->text.data(), static_cast<qsizetype>(terms[t]->text.size())));
-        const std::vector<int>& pages = terms[t]->pages;
-        const qsizetype start = out.size();
-        out.resize(start + 5 + numberSize * static_cast<qsizetype>(pages.size()));
-        char* const begin = out.data() + start;
-        char* const end = out.data() + out.size();
+    termList.clear();
+    termList.reserve(size);
+    termList += "], \"terms\": [\n";
+    for (size_t t = 0; t < sortedTerms.size(); ++t) {
+        appendJsonString(termList, QStringView(sortedTerms[t]->text.data(),
+                                               static_cast<qsizetype>(sortedTerms[t]->text.size())));
+        const std::vector<int>& pages = sortedTerms[t]->pages;
+        const qsizetype start = termList.size();
+        termList.resize(start + 5 + numberSize * static_cast<qsizetype>(pages.size()));
+        char* const begin = termList.data() + start;
+        char* const end = termList.data() + termList.size();
         char* at = begin;
         *at++ = ',';
         *at++ = '[';
@@ -232,11 +225,21 @@ QByteArray SearchIndex::script() const {
             at = std::to_chars(at, end, pages[p]).ptr;
         }
         *at++ = ']';
-        if (t + 1 < terms.size())
+        if (t + 1 < sortedTerms.size())
             *at++ = ',';
         *at++ = '\n';
-        out.truncate(start + (at - begin));
+        termList.truncate(start + (at - begin));
     }
-    out += "]};\n";
-    return out;
+    termList += "]};\n";
+
+    static constexpr QByteArrayView head = "self.lexiweaveSearchIndex = {\"pages\": [\n";
+    std::vector<QByteArrayView> pieces;
+    pieces.reserve(2 * FEntries.size() + 2);
+    pieces.push_back(head);
+    for (size_t i = 0; i < FEntries.size(); ++i) {
+        pieces.push_back(FEntries[i]);
+        pieces.push_back(i + 1 < FEntries.size() ? QByteArrayView(",\n") : QByteArrayView("\n"));
+    }
+    pieces.push_back(termList);
+    return pieces;
 }

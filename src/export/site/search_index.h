@@ -35,7 +35,11 @@ public:
     void add(const QString& file, const QString& title, const QString& text) {
         add(preparePage(file, title, text));
     }
-    QByteArray script() const;
+    // The script in the order of the file, to be written as it lies: the pages' entries as the
+    // index keeps them, the words between them, and the list of terms, which is made into termList
+    // (the pieces point into the index and into termList). An index of thousands of pages is not
+    // copied into one more buffer.
+    std::vector<QByteArrayView> script(QByteArray& termList) const;
 
     qsizetype pageCount() const { return static_cast<qsizetype>(FEntries.size()); }
 

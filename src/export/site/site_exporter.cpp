@@ -608,8 +608,11 @@ void SiteExporter::writeLanguagePages(LanguagePass& pass) {
         const std::lock_guard lock(pass.indexMutex);
         addIndexPagesInOrder(pass, true);
     }
-    FLanguageJobs->submit([path = sitePath(folder + QStringLiteral("search-index.js")),
-                           index = std::move(pass.index)] { writeSiteFile(path, index.script()); });
+    FLanguageJobs->submit(
+        [path = sitePath(folder + QStringLiteral("search-index.js")), index = std::move(pass.index)] {
+            QByteArray termList;
+            writeSiteFile(path, index.script(termList));
+        });
 }
 
 void SiteExporter::writeAssets() {
