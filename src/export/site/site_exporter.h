@@ -137,6 +137,6 @@ private:
     std::unique_ptr<LanguagePass> FLastPass; // the one before, its last pages still being written
     // The workers of the whole run. Last, so that they go first: they read the members above.
     std::unique_ptr<PageJobs> FPageJobs;
-    // The print page and the search index of each language, made beside the next language.
+    // The print page and the search index of each language, made beside later languages' pages.
     std::unique_ptr<PageJobs> FLanguageJobs;
 };
