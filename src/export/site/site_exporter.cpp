@@ -390,7 +390,7 @@ void SiteExporter::writeTopic(int iddb) {
          variables = std::move(variables), source]() mutable {
             const auto done = qScopeGuard([this, pass, node, source] {
                 if (source)
-                    markSourceDone({node});
+                    markSourceDone(node);
                 const std::lock_guard lock(pass->pagesMutex);
                 if (--pass->pagesBeingMade == 0)
                     pass->pagesDone.notify_all();
@@ -408,11 +408,10 @@ void SiteExporter::writeTopic(int iddb) {
         weight);
 }
 
-void SiteExporter::markSourceDone(const std::vector<int>& nodes) {
+void SiteExporter::markSourceDone(int node) {
     {
         const std::lock_guard lock(FSourceDoneMutex);
-        for (const int node : nodes)
-            FSourceDone[static_cast<size_t>(node)] = 1;
+        FSourceDone[static_cast<size_t>(node)] = 1;
     }
     FSourceDoneChanged.notify_all();
 }
@@ -490,11 +489,9 @@ void SiteExporter::doRenderGlobalEnd() {
     if (isDefaultLanguage()) {
         writeText(QStringLiteral("index.html"), SitePage::languageChoice(FPass->context), true);
         // A topic the walk did not reach has no worker to say it is done.
-        std::vector<int> unwritten;
         for (size_t node = 0; node < FPass->topics.size(); ++node)
             if (!FPass->topics[node].written)
-                unwritten.push_back(static_cast<int>(node));
-        markSourceDone(unwritten);
+                markSourceDone(static_cast<int>(node));
     }
     FLanguageWritten[static_cast<size_t>(FLanguage)] = true;
     // The language before has had this one's walk to finish its pages: the pages that list them

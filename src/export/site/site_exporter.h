@@ -80,7 +80,7 @@ private:
     void prepareContext();
     void readTranslationBases();
     void writeTopic(int iddb);
-    void markSourceDone(const std::vector<int>& nodes);
+    void markSourceDone(int node);
     void waitForSource(int node);
     // Writes the page of a topic around its body (HTML, its links to topics still "#docN") and
     // adds its search entry to the index. Runs on a worker: reads only what stays unchanged until
