@@ -280,31 +280,46 @@ void measureMemory(std::size_t bytes) {
     std::printf("\n");
 }
 
-// Times convert on the 1x, 10x and 100x texts and prints a row of the growth table. convert sets its
-// second argument to the time of the engine's own part. The three steps take turns, round after
-// round, and each keeps its fastest run: a busy spell of the machine then slows one round of all
-// three, not one step of every round. Small steps run several times a round (about 40 ms).
-void printGrowth(const char* name, const std::array<std::string, 3>& texts,
-                 const std::function<void(const std::string&, double&)>& convert) {
-    constexpr int rounds = 7;
-    std::array<double, 3> whole;
-    std::array<double, 3> engine;
-    whole.fill(1e30);
-    engine.fill(1e30);
-    std::array<int, 3> runs = {1, 1, 1};
-    for (int round = 0; round < rounds; ++round) {
-        for (std::size_t step = 0; step < texts.size(); ++step) {
-            for (int run = 0; run < runs[step]; ++run) {
-                double engineRun = 0;
-                whole[step] = std::min(whole[step], secondsOf([&] { convert(texts[step], engineRun); }));
-                engine[step] = std::min(engine[step], engineRun);
-            }
-            runs[step] = std::clamp(int(0.04 / std::max(whole[step], 1e-6)), 1, 100);
+// A row of the growth table: a text at 1x, 10x and 100x, how to convert it (the second argument receives
+// the time of the engine's own part) and the fastest times seen so far.
+struct GrowthRow {
+    const char* name;
+    std::array<std::string, 3> texts;
+    std::function<void(const std::string&, double&)> convert;
+    std::array<double, 3> whole = {1e30, 1e30, 1e30};
+    std::array<double, 3> engine = {1e30, 1e30, 1e30};
+    std::array<int, 3> runs = {1, 1, 1}; // small steps run several times a round (about 40 ms)
+};
+
+void measureRound(GrowthRow& row) {
+    for (std::size_t step = 0; step < row.texts.size(); ++step) {
+        for (int run = 0; run < row.runs[step]; ++run) {
+            double engineRun = 0;
+            row.whole[step] =
+                std::min(row.whole[step], secondsOf([&] { row.convert(row.texts[step], engineRun); }));
+            row.engine[step] = std::min(row.engine[step], engineRun);
         }
+        row.runs[step] = std::clamp(int(0.04 / std::max(row.whole[step], 1e-6)), 1, 100);
     }
-    std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f %8.1f %8.1f\n", name, whole[0] * 1e3, whole[1] * 1e3,
-                whole[2] * 1e3, whole[1] / whole[0], whole[2] / whole[1], engine[1] / engine[0],
-                engine[2] / engine[1]);
+}
+
+// Times every row and prints the table. Each step keeps its fastest run over seven rounds, and a round
+// goes through all rows before the next begins: the busy spells of this shared machine last seconds,
+// so one of them slows one round of every row instead of all rounds of the few rows measured during
+// it (which put random cases at 13-16x when each row ran its rounds back to back).
+void printGrowthTable(std::vector<GrowthRow>& rows) {
+    constexpr int rounds = 7;
+    for (int round = 0; round < rounds; ++round) {
+        std::fprintf(stderr, "\rround %d of %d", round + 1, rounds);
+        for (GrowthRow& row : rows)
+            measureRound(row);
+    }
+    std::fprintf(stderr, "\n");
+    for (const GrowthRow& row : rows)
+        std::printf("%-18s %10.2f %10.2f %10.2f %8.1f %8.1f %8.1f %8.1f\n", row.name, row.whole[0] * 1e3,
+                    row.whole[1] * 1e3, row.whole[2] * 1e3, row.whole[1] / row.whole[0],
+                    row.whole[2] / row.whole[1], row.engine[1] / row.engine[0],
+                    row.engine[2] / row.engine[1]);
 }
 
 void compareEngines(const char* label, const std::string& corpus, std::size_t& sink) {
@@ -361,29 +376,34 @@ int main(int argc, char** argv) {
     // two columns are the engine's own growth (10x/1x and 100x/10x): without the decoding of the
     // UTF-8 text and the encoding of the HTML, which run from the caches at 1 MB and from memory at
     // 10 MB.
+    std::vector<GrowthRow> rows;
     for (const Pathology& p : pathologies()) {
         if (!only.empty() && std::string(p.name).find(only) == std::string::npos)
             continue;
         // Measured on a thousand units: some inputs grow by more than one line per ten units.
         const int base = std::max(1, int(100000.0 * 1000 / double(p.make(1000).size())));
-        printGrowth(p.name, {p.make(base), p.make(base * 10), p.make(base * 100)},
-                    [&sink](const std::string& text, double& engine) { sink += convertOurs(text, &engine); });
+        rows.push_back(
+            {p.name,
+             {p.make(base), p.make(base * 10), p.make(base * 100)},
+             [&sink](const std::string& text, double& engine) { sink += convertOurs(text, &engine); }});
     }
+    std::string copy;
     if (only.empty()) {
         // What this machine's memory does to a pass over the text: a plain copy of 100 KB, 1 MB and
         // 10 MB (sixteen times, so that the clock's own cost does not count at 100 KB). Its growth is
         // what a linear pass that only moves bytes shows here.
-        const std::array<std::string, 3> texts = {std::string(100000, 'a'), std::string(1000000, 'a'),
-                                                  std::string(10000000, 'a')};
-        std::string copy(texts[2].size(), ' ');
-        printGrowth("copy (machine)", texts, [&](const std::string& text, double& engine) {
-            const double start = cpuSeconds();
-            for (int time = 0; time < 16; ++time) {
-                std::copy(text.begin(), text.end(), copy.begin());
-                sink += std::size_t(copy[text.size() / 2]);
-            }
-            engine = cpuSeconds() - start;
-        });
+        copy.assign(10000000, ' ');
+        rows.push_back({"copy (machine)",
+                        {std::string(100000, 'a'), std::string(1000000, 'a'), std::string(10000000, 'a')},
+                        [&](const std::string& text, double& engine) {
+                            const double start = cpuSeconds();
+                            for (int time = 0; time < 16; ++time) {
+                                std::copy(text.begin(), text.end(), copy.begin());
+                                sink += std::size_t(copy[text.size() / 2]);
+                            }
+                            engine = cpuSeconds() - start;
+                        }});
     }
+    printGrowthTable(rows);
     return sink == 0;
 }
