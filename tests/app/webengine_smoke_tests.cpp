@@ -129,15 +129,21 @@ QString longTopic() {
     return text;
 }
 
+// A number the page works out now, from the program's own world.
+double numberFromPage(QWebEnginePage* page, const QString& script) {
+    auto answer = std::make_shared<QVariant>();
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                        [answer](const QVariant& value) { *answer = value; });
+    EXPECT_TRUE(QTest::qWaitFor([answer] { return answer->isValid(); }, 10000));
+    return answer->toDouble();
+}
+
 // Where the part made from the line is, in the view: its top from the view's top.
 double partTop(QWebEnginePage* page, int line) {
-    auto top = std::make_shared<QVariant>();
-    page->runJavaScript(
+    return numberFromPage(
+        page,
         QStringLiteral("document.querySelector('[data-source-line=\"%1\"]').getBoundingClientRect().top")
-            .arg(line),
-        QWebEngineScript::ApplicationWorld, [top](const QVariant& value) { *top = value; });
-    EXPECT_TRUE(QTest::qWaitFor([top] { return top->isValid(); }, 10000));
-    return top->toDouble();
+            .arg(line));
 }
 
 void putCaretOnLine(QPlainTextEdit* editor, int line) {
@@ -184,8 +190,8 @@ TEST_F(LongTopicPreviewTest, typingInAPartInView_keepsTheReadersPlace) {
     QTest::qWait(200);
     // The reader moves the part a little down; it stays in view.
     act(page, QStringLiteral("window.scrollBy(0, -60);"));
-    QTest::qWait(300);
-    const double place = page->scrollPosition().y();
+    // Asked of the page itself: the view learns of a scroll later, later still on a busy machine.
+    const double place = numberFromPage(page, QStringLiteral("window.scrollY"));
     ASSERT_GT(partTop(page, 301), 40);
 
     QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
