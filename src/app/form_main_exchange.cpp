@@ -7,6 +7,7 @@
 #include "exchange/project_content.h"
 #include "exchange/translation_export.h"
 #include "exchange/translation_import.h"
+#include "languages/language_library.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ void TFormMain::actExportTranslationExecute() {
     FSession->saveCurrentItem(true, true);
     const QFileInfo project(FSession->fileHelper().sourceFilename());
     const QString suggested = project.absolutePath() + QLatin1Char('/') + project.completeBaseName() +
-                              QLatin1Char('-') + languageCode(idLanguageTranslate()) + QStringLiteral(".xlf");
+                              QLatin1Char('-') + TLanguageLibrary::codeOf(idLanguageTranslate()) +
+                              QStringLiteral(".xlf");
     const QString fileName = dialogs().saveFileName(
         this, QStringLiteral("Export for translation"), suggested,
         QStringLiteral("XLIFF 1.2 (*.xlf *.xliff);;Gettext PO (*.po)"), QStringLiteral("xlf"));

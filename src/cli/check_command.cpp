@@ -16,12 +16,6 @@
 
 namespace {
 
-QString languageCode(int idLanguage) {
-    TLanguageLibrary library;
-    const TLanguageInfoItem info = library.findLanguage(idLanguage);
-    return library.languageNotFound() ? QString() : QString::fromUtf16(info.idFile);
-}
-
 QJsonDocument reportJson(const CheckReport& report) {
     QJsonArray languages;
     for (const LanguageCheck& language : report.languages) {
@@ -32,7 +26,7 @@ QJsonDocument reportJson(const CheckReport& report) {
                                         {QStringLiteral("kind"), problem.kind},
                                         {QStringLiteral("message"), problem.message}});
         QJsonObject entry{{QStringLiteral("language"), language.idLanguage},
-                          {QStringLiteral("code"), languageCode(language.idLanguage)},
+                          {QStringLiteral("code"), TLanguageLibrary::codeOf(language.idLanguage)},
                           {QStringLiteral("source"), language.isSource},
                           {QStringLiteral("items"), language.items},
                           {QStringLiteral("problems"), problems}};

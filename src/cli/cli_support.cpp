@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include "cli/signal_cleanup.h"
+#include "languages/language_library.h"
 #include "project/database_error.h"
 #include "project/project_file_problem.h"
 #include "project/project_schema.h"
@@ -22,6 +23,20 @@ void printError(const QString& text) {
 
 void printOut(const QString& text) {
     std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stdout);
+}
+
+std::optional<int> parseLanguage(const QString& text) {
+    bool isNumber = false;
+    const int id = text.toInt(&isNumber);
+    if (isNumber)
+        return TLanguageLibrary::isKnownLanguage(id) ? std::optional<int>(id) : std::nullopt;
+    const int ofCode = TLanguageLibrary::idOfCode(text);
+    return ofCode != 0 ? std::optional<int>(ofCode) : std::nullopt;
+}
+
+QString unknownLanguageMessage(const QString& text) {
+    return QStringLiteral("unknown language id: %1 (lexiweave-cli languages lists the ids and codes)")
+        .arg(text);
 }
 
 std::optional<CommandLine> CommandLine::parse(const QStringList& args, const QStringList& valueOptions,

@@ -38,6 +38,12 @@ private:
     QHash<QString, QString> FValues;
 };
 
+// A language named on the command line by its id ("220") or its code ("de-DE", in any letter case);
+// nothing when the built-in table has no such language.
+std::optional<int> parseLanguage(const QString& text);
+// Why parseLanguage took nothing, and where to look the languages up.
+QString unknownLanguageMessage(const QString& text);
+
 // The command-line arguments as text. A file name that is not valid UTF-8 cannot be written as text
 // without loss, so its bytes are kept for openablePath.
 QStringList commandArguments(int argc, char* argv[]);

@@ -5,6 +5,10 @@ const std::vector<CliCommand>& cliCommands() {
         {"new", "new FILE --title TEXT --description TEXT [--copyright TEXT] --language ID",
          "create a project file with its sample content", runNewCommand},
         {"tree", "tree FILE", "print the table of contents with the row ids", runTreeCommand},
+        {"languages", "languages",
+         "print the languages a project can use: id, code and name; --language and --translation take the "
+         "id or the code",
+         runLanguagesCommand},
         {"stats", "stats FILE [--translation ID] [--json] [--fail-under PERCENT] [--fail-on-outdated]",
          "print the document statistics and, per language, the current, outdated and missing "
          "translations; exit 1 below a threshold",

@@ -16,6 +16,7 @@ const std::vector<CliCommand>& cliCommands();
 
 int runNewCommand(const QStringList& args);
 int runTreeCommand(const QStringList& args);
+int runLanguagesCommand(const QStringList& args);
 int runStatsCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
 int runRenderCommand(const QStringList& args);

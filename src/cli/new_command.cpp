@@ -1,6 +1,5 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "languages/language_library.h"
 #include "project/document_properties.h"
 #include "project/project_file.h"
 #include "settings/text_utils.h"
@@ -28,20 +27,15 @@ int runNewCommand(const QStringList& args) {
 
     const QString title = trimLowChars(line->value(QStringLiteral("title")));
     const QString description = trimLowChars(line->value(QStringLiteral("description")));
-    bool isNumber = false;
-    const int language = line->value(QStringLiteral("language")).toInt(&isNumber);
-    if (!isNumber) {
-        printError(QStringLiteral("language id must be a number: ") +
-                   line->value(QStringLiteral("language")));
-        return exitUsage;
-    }
-    const bool languageKnown = isNumber && TLanguageLibrary::isKnownLanguage(language);
+    const std::optional<int> language = parseLanguage(line->value(QStringLiteral("language")));
     const std::vector<DocumentPropertyProblem> problems =
-        documentPropertiesProblems(title, description, languageKnown, line->positional().first());
+        documentPropertiesProblems(title, description, language.has_value(), line->positional().first());
     if (!problems.empty()) {
         QStringList lines;
         for (const DocumentPropertyProblem& problem : problems)
             lines << problem.message;
+        if (!language)
+            lines << unknownLanguageMessage(line->value(QStringLiteral("language")));
         printError(lines.join(QLatin1Char('\n')));
         return exitFailure;
     }
@@ -50,7 +44,7 @@ int runNewCommand(const QStringList& args) {
     properties.setDocumentTitle(title);
     properties.setDocumentDescription(description);
     properties.setCopyright(trimLowChars(line->value(QStringLiteral("copyright"))));
-    properties.setDefaultLanguageID(language);
+    properties.setDefaultLanguageID(*language);
     properties.setFilename(line->positional().first());
 
     StderrMessages messages;

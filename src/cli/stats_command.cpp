@@ -23,14 +23,6 @@ struct LanguageStatus {
     TranslationProgress progress;
 };
 
-std::optional<int> parseLanguage(const QString& text) {
-    bool isNumber = false;
-    const int id = text.toInt(&isNumber);
-    if (!isNumber || !TLanguageLibrary::isKnownLanguage(id))
-        return std::nullopt;
-    return id;
-}
-
 std::optional<int> parsePercent(const QString& text) {
     bool isNumber = false;
     const int percent = text.toInt(&isNumber);
@@ -120,8 +112,7 @@ int runStatsCommand(const QStringList& args) {
     if (line->has(QStringLiteral("translation"))) {
         translation = parseLanguage(line->value(QStringLiteral("translation")));
         if (!translation) {
-            printError(
-                QStringLiteral("unknown language id: %1").arg(line->value(QStringLiteral("translation"))));
+            printError(unknownLanguageMessage(line->value(QStringLiteral("translation"))));
             return exitUsage;
         }
     }

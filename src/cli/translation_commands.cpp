@@ -78,12 +78,12 @@ int runExportTranslationCommand(const QStringList& args) {
         return exitUsage;
     }
     ExportOptions options;
-    bool isNumber = false;
-    options.idLanguage = line->value(QStringLiteral("language")).toInt(&isNumber);
-    if (!isNumber) {
-        printError(QStringLiteral("unknown language id: ") + line->value(QStringLiteral("language")));
+    const std::optional<int> language = parseLanguage(line->value(QStringLiteral("language")));
+    if (!language) {
+        printError(unknownLanguageMessage(line->value(QStringLiteral("language"))));
         return exitUsage;
     }
+    options.idLanguage = *language;
     const QString format = line->value(QStringLiteral("format"));
     if (format == QLatin1String("po")) {
         options.format = ExchangeFormat::Po;

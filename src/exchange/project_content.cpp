@@ -66,19 +66,3 @@ QString languageProblem(ContentSession& session, int idLanguage) {
             return {};
     return QStringLiteral("language %1 is not a language of this project").arg(idLanguage);
 }
-
-QString languageCode(int idLanguage) {
-    if (!TLanguageLibrary::isKnownLanguage(idLanguage))
-        return {};
-    TLanguageLibrary library;
-    return QString::fromUtf16(library.findLanguage(idLanguage).idFile);
-}
-
-int languageOfCode(const QString& code) {
-    for (int i = 0; i < TLanguageLibrary::count(); ++i) {
-        const TLanguageInfoItem language = TLanguageLibrary::getByIndex(i);
-        if (code.compare(QString::fromUtf16(language.idFile), Qt::CaseInsensitive) == 0)
-            return language.id;
-    }
-    return 0;
-}

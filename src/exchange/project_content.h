@@ -28,7 +28,3 @@ QString projectName(const ContentSession& session);
 // Why the language cannot be exchanged (the source language, or not a language of the project),
 // or empty when it can.
 QString languageProblem(ContentSession& session, int idLanguage);
-
-// The code of the built-in table ("de-DE") and back; 0 for an unknown code.
-QString languageCode(int idLanguage);
-int languageOfCode(const QString& code);

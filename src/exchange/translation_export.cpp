@@ -4,6 +4,7 @@
 #include "exchange/po_format.h"
 #include "exchange/project_content.h"
 #include "exchange/xliff_format.h"
+#include "languages/language_library.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ ExportResult exportTranslation(ContentSession& session, const ExportOptions& opt
             units.push_back(std::move(unit));
         }
     }
-    const ExchangeHeader header{projectName(session), languageCode(session.idLanguageSource()),
-                                languageCode(options.idLanguage)};
+    const ExchangeHeader header{projectName(session), TLanguageLibrary::codeOf(session.idLanguageSource()),
+                                TLanguageLibrary::codeOf(options.idLanguage)};
     result.content =
         options.format == ExchangeFormat::Xliff ? writeXliff(header, units) : writePo(header, units);
     return result;

@@ -5,6 +5,7 @@
 #include "exchange/po_format.h"
 #include "exchange/project_content.h"
 #include "exchange/xliff_format.h"
+#include "languages/language_library.h"
 #include "project/sqlite_transaction.h"
 #include "project/translation_basis_repository.h"
 
@@ -99,10 +100,10 @@ private:
             report.fileError = QStringLiteral("the file belongs to the project \"%1\", not to \"%2\"")
                                    .arg(file.header.project, project);
         else if (!file.header.sourceLanguage.isEmpty() &&
-                 languageOfCode(file.header.sourceLanguage) != session.idLanguageSource())
+                 TLanguageLibrary::idOfCode(file.header.sourceLanguage) != session.idLanguageSource())
             report.fileError = QStringLiteral("the file's source language %1 is not the project's")
                                    .arg(file.header.sourceLanguage);
-        else if ((report.idLanguage = languageOfCode(file.header.targetLanguage)) == 0)
+        else if ((report.idLanguage = TLanguageLibrary::idOfCode(file.header.targetLanguage)) == 0)
             report.fileError =
                 QStringLiteral("unknown target language \"%1\"").arg(file.header.targetLanguage);
         else

@@ -44,3 +44,16 @@ bool TLanguageLibrary::isKnownLanguage(int idLanguage) {
     library.findLanguage(idLanguage);
     return !library.languageNotFound();
 }
+
+QString TLanguageLibrary::codeOf(int idLanguage) {
+    TLanguageLibrary library;
+    const TLanguageInfoItem row = library.findLanguage(idLanguage);
+    return library.languageNotFound() ? QString() : QString::fromUtf16(row.idFile);
+}
+
+int TLanguageLibrary::idOfCode(QStringView code) {
+    for (const TLanguageInfoItem& row : languageTable)
+        if (code.compare(QStringView(row.idFile), Qt::CaseInsensitive) == 0)
+            return row.id;
+    return 0;
+}

@@ -45,6 +45,10 @@ public:
 
     // Whether the id names a row of the table.
     static bool isKnownLanguage(int idLanguage);
+    // The row's code ("de-DE"), empty for an unknown id; and back, in any letter case, 0 for an
+    // unknown code.
+    static QString codeOf(int idLanguage);
+    static int idOfCode(QStringView code);
 
 private:
     bool FlanguageNotFound = false;

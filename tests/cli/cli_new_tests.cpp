@@ -66,6 +66,35 @@ TEST(CliNew, refusesBadInputWithAMessage) {
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("b.lwdoc")));
 }
 
+TEST(CliLanguages, areListedAndTakenByIdOrCode) {
+    const CliResult list = runCli({"languages"});
+    EXPECT_EQ(list.exitCode, 0);
+    const QStringList rows = QString::fromUtf8(list.out).trimmed().split('\n');
+    EXPECT_EQ(rows.size(), 42);
+    EXPECT_TRUE(rows.contains("260  de-DE   German (Germany)")) << list.out.toStdString();
+
+    QTemporaryDir folder;
+    ASSERT_EQ(runCli({"new", "guide.lwdoc", "--title", "T", "--description", "D", "--language", "DE-de"}, {},
+                     folder.path())
+                  .exitCode,
+              0);
+    const QString project = folder.filePath("guide.lwdoc");
+    SqliteConnection connection;
+    connection.open(project, SqliteConnection::Mode::ReadOnlyImmutable);
+    SqliteStatement language =
+        connection.prepare(QStringLiteral("SELECT intValue FROM options WHERE idKey = 'defLanguage'"));
+    ASSERT_TRUE(language.step());
+    EXPECT_EQ(language.columnText(0), "260");
+
+    const CliResult stats = runCli({"stats", project, "--translation", "en-us", "--json"});
+    EXPECT_EQ(stats.exitCode, 0) << stats.err.toStdString();
+    EXPECT_TRUE(stats.out.contains("\"translations\":[{\"code\":\"en-US\"")) << stats.out.toStdString();
+    const CliResult unknown = runCli({"export-translation", project, "--language", "en", "-o", "x.xlf"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.startsWith("unknown language id: en (lexiweave-cli languages"))
+        << unknown.err.toStdString();
+}
+
 TEST(CliHelp, listsTheCommands) {
     const CliResult result = runCli({"--help"});
     EXPECT_EQ(result.exitCode, 0);

@@ -115,10 +115,12 @@ TEST(CliProjectFiles, unreadableProjects_areNamedWithTheReason) {
         {{"stats", folder.filePath("notes.txt")}, 1, "Can not open file: %1/notes.txt (not a project)"},
         {{"export", folder.filePath("damaged.lwdoc")}, 1, "Can not open file: %1/damaged.lwdoc (damaged"},
         {{"tree", folder.filePath("folder.lwdoc")}, 1, "Can not open file: %1/folder.lwdoc (not a file)"},
-        {{"stats", project, "--translation", "abc"}, 2, "unknown language id: abc"},
-        {{"new", folder.filePath("x.lwdoc"), "--title", "T", "--description", "D", "--language", "abc"},
+        {{"stats", project, "--translation", "abc"},
          2,
-         "language id must be a number: abc"},
+         "unknown language id: abc (lexiweave-cli languages lists the ids and codes)"},
+        {{"new", folder.filePath("x.lwdoc"), "--title", "T", "--description", "D", "--language", "abc"},
+         1,
+         "No default language.\nunknown language id: abc (lexiweave-cli languages"},
     };
     for (const auto& c : cases) {
         const CliResult result = runCli(c.args, {}, folder.path());

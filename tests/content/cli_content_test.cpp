@@ -83,7 +83,9 @@ TEST_F(ContentFixture, treeAndStatsFailWithAMessageAndTouchNothing) {
         {{"stats", missing},
          1,
          QStringLiteral("Can not open file: ") + missing + QStringLiteral(" (missing)")},
-        {{"stats", newProjectFile(), "--translation", "7"}, 2, QStringLiteral("unknown language id: 7")},
+        {{"stats", newProjectFile(), "--translation", "7"},
+         2,
+         QStringLiteral("unknown language id: 7 (lexiweave-cli languages lists the ids and codes)")},
         {{"tree"}, 2, QStringLiteral("usage: lexiweave-cli tree FILE")},
     };
     for (const auto& c : cases) {

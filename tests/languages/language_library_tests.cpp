@@ -37,3 +37,13 @@ TEST(LanguageLibrary, fullTitle_joinsTitleAndCountry) {
     const TLanguageItem made(7, "xx-YY", "Made");
     EXPECT_EQ(made.getFullTitle(), "Made ()");
 }
+
+TEST(LanguageLibrary, codes_leadToIdsInAnyLetterCaseAndBack) {
+    EXPECT_EQ(TLanguageLibrary::idOfCode(u"de-DE"), 260);
+    EXPECT_EQ(TLanguageLibrary::idOfCode(u"EN-us"), 220);
+    EXPECT_EQ(TLanguageLibrary::idOfCode(u"asa-tz"), 130);
+    for (const char16_t* unknown : {u"", u"de", u"de-DE ", u"xx-YY"})
+        EXPECT_EQ(TLanguageLibrary::idOfCode(unknown), 0) << QString::fromUtf16(unknown).toStdString();
+    EXPECT_EQ(TLanguageLibrary::codeOf(260), "de-DE");
+    EXPECT_EQ(TLanguageLibrary::codeOf(205), "");
+}
